@@ -68,13 +68,8 @@ public:
     virtual void OnTriggerStay(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
 
-    /// Serialized-field description, set for registered types (see engine/data).
-    virtual const TypeInfo* GetTypeInfo() const { return nullptr; }
-
-    /// Whether the component overrides Update/LateUpdate/FixedUpdate; the runtime
-    /// skips the others in its per-frame walks. Set by the registration macro;
-    /// unregistered components are always walked.
-    virtual bool WantsFrameCallbacks() const { return true; }
+    const TypeInfo* GetTypeInfo() const override { return &StaticType(); }
+    static const TypeInfo& StaticType();
 
 private:
     friend class SceneObject;

@@ -8,8 +8,15 @@
 
 namespace engine {
 
+struct TypeInfo;
+
 class Object {
 public:
+    /// The registered type of this object; the root "Object" type unless the
+    /// class registers itself (ENGINE_TYPE).
+    virtual const TypeInfo* GetTypeInfo() const { return &StaticType(); }
+    static const TypeInfo& StaticType();
+
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
