@@ -12,6 +12,7 @@
 namespace engine {
 
 class Object;
+template <class T> class Reflector; // engine/data/Reflect.h
 class ReadContext;
 class WriteContext;
 
