@@ -1,0 +1,70 @@
+#include "Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
+const char* HelpText() {
+    return "Usage: ragdoll [options]\n"
+           "  --headless          run without a window or sound device\n"
+           "  --frames N          run N frames (60 per second of game time) and exit\n"
+           "  --seed N            seed of the game's random source (default: from the clock, logged)\n"
+           "  --data-dir DIR      folder of the save files (default: ~/.local/share/RagdollDuel)\n"
+           "  --content-dir DIR   folder of the designer data (default: the game's data/ folder)\n"
+           "  --report FILE       write a JSON summary of the run at exit\n"
+           "  --dev               developer mode (test keys)\n"
+           "  --help              show this text\n";
+}
+
+namespace {
+bool ParseNumber(const char* text, long long& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+} // namespace
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        long long n = 0;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--dev") o.dev = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0) { error = "--frames needs a whole number >= 0"; return false; }
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0) { error = "--seed needs a whole number >= 0"; return false; }
+            o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            o.dataDir = v;
+        } else if (a == "--content-dir") {
+            if (!value(v)) return false;
+            o.contentDir = v;
+        } else if (a == "--report") {
+            if (!value(v)) return false;
+            o.reportFile = v;
+        } else {
+            error = "unknown option " + std::string(a);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The game's command line: its interface for tests and tools.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    long long frames = -1;
+    std::optional<uint64_t> seed;
+    std::string dataDir;    // save files
+    std::string contentDir; // designer data
+    std::string reportFile;
+    bool dev = false;
+    bool help = false;
+};
+
+/// Parses argv; false with `error` set on a bad option.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+const char* HelpText();

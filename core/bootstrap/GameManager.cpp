@@ -1,0 +1,33 @@
+#include "core/bootstrap/GameManager.h"
+
+#include "levels/lifecycle/CommonLevelsManager.h"
+#include "media/sound/SoundManager.h"
+#include "services/ads/AdvertisementManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AttributionAnalytics.h"
+
+#include "engine/data/Reflect.h"
+
+ENGINE_REGISTER(GameManager)
+
+void GameManager::Reflect(engine::Reflector<GameManager>& r) {
+    r.Field("_countrySettings", &GameManager::_countrySettings)
+        .Field("_musicSettings", &GameManager::_musicSettings)
+        .Field("_musicName", &GameManager::_musicName);
+}
+
+void GameManager::Start() {
+    SingletonBehaviour<GameManager>::Start();
+    AdvertisementManager::Instance()->OnInitialized.AddListener([this] { AdvertisementManagerOnOnInitialized(); });
+    CommonLevelsManager::Instance()->CreateLevel();
+    SoundManager::Instance()->PlayMainAudio(_musicName, _musicSettings);
+}
+
+void GameManager::AdvertisementManagerOnOnInitialized() {
+    AnalyticsManager::Instance()->DummyCall();
+    AttributionAnalytics::Instance()->InitializeSdk();
+}
+
+CharacterCountryInfo GameManager::RandomCountryInfo() const {
+    return _countrySettings ? _countrySettings->RandomInfo() : CharacterCountryInfo{};
+}

@@ -1,0 +1,7 @@
+#include "media/sound/PlaybackSettings.h"
+
+#include "engine/data/Reflect.h"
+
+void PlaybackSettings::Reflect(engine::Reflector<PlaybackSettings>& r) {
+    r.Field("_volume", &PlaybackSettings::_volume).Field("_loop", &PlaybackSettings::_loop);
+}
