@@ -25,6 +25,8 @@ ScreenBase* ScreensManager::ShowScreen(const std::string& className) {
     if (_current && _current != screen && engine::Object::IsAlive(_current)) _current->Hide();
     _current = screen;
     _currentName = className;
+    ScreenBaseShowInfo info;
+    screen->Initialize(&info);
     screen->Show();
     engine::Log::Info("Screen shown: " + className);
     return screen;
