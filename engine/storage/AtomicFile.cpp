@@ -69,7 +69,8 @@ bool AtomicFile::EnsureDirectory(const fs::path& directory, std::string* error) 
     std::error_code ec;
     if (fs::is_directory(directory, ec)) return true;
     fs::create_directories(directory, ec);
-    if (ec || !fs::is_directory(directory)) {
+    std::error_code checkError;
+    if (ec || !fs::is_directory(directory, checkError)) {
         *error = "cannot create directory " + Quote(directory) + ": " + (ec ? ec.message() : "not a directory");
         return false;
     }

@@ -117,9 +117,10 @@ FileSaveStore::FileState FileSaveStore::Load(const std::string& file) {
 
 bool FileSaveStore::Persist(const std::string& file, FileState& state) {
     std::string error;
-    if (!AtomicFile::EnsureDirectory(_settings.directory, &error) ||
-        !AtomicFile::Write(_settings.directory, file,
-                           SaveFileCodec::Encode(_settings.format, state.values, state.unreadable), &error)) {
+    const std::string text = SaveFileCodec::Encode(_settings.format, state.values, state.unreadable);
+    if (text.empty()) error = "a value holds text that is not valid UTF-8";
+    if (!error.empty() || !AtomicFile::EnsureDirectory(_settings.directory, &error) ||
+        !AtomicFile::Write(_settings.directory, file, text, &error)) {
         Log::Error(_settings.logName + ": cannot save " + Describe(file) + ": " + error);
         return false;
     }

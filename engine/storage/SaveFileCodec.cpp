@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFileCodec.h"
 
-#include <cfloat>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -18,8 +19,11 @@ json EncodeFloat(float f) {
 
 std::optional<float> DecodeFloat(const json& v) {
     if (v.is_number_float()) {
+        // Short forms like 3.4028235e+38 lie a little past FLT_MAX yet round to
+        // it; only from the midpoint to the next power of two on is it infinity.
+        constexpr double kFloatLimit = 0x1.ffffffp+127;
         const double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return std::nullopt;
+        if (!std::isfinite(d) || std::fabs(d) >= kFloatLimit) return std::nullopt;
         return float(d);
     }
     if (v.is_number_integer()) return float(v.get<int64_t>());
@@ -53,12 +57,54 @@ struct EntryEncoder {
     json operator()(const StringList& v) const { return v; }
     json operator()(const json& v) const { return v; }
 };
-} // namespace
 
-std::optional<json> SaveFileCodec::EncodeValue(const SaveValue& value, std::string* problem) {
+// The shortest text that reads back as the same float: the float's own
+// shortest form when it survives the double the reader parses into, else the
+// double's (which always does).
+void AppendFloat(std::string& out, float f) {
+    if (!std::isfinite(f)) {
+        out += std::isnan(f) ? "\"NaN\"" : f > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        return;
+    }
+    char buffer[64];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, f);
+    double back = 0;
+    std::from_chars(buffer, written.ptr, back);
+    const float roundTrip = float(back);
+    if (std::memcmp(&f, &roundTrip, sizeof f) != 0)
+        written = std::to_chars(buffer, buffer + sizeof buffer, double(f));
+    std::string_view number(buffer, size_t(written.ptr - buffer));
+    out += number;
+    // Keep it a JSON float so a hand editor sees the kind ("3.0", not "3").
+    if (number.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void AppendValue(std::string& out, const SaveValue& value) {
+    switch (KindOf(value)) {
+    case SaveValueKind::Int: out += std::to_string(std::get<int32_t>(value)); break;
+    case SaveValueKind::Bool: out += std::get<bool>(value) ? "true" : "false"; break;
+    case SaveValueKind::Float: AppendFloat(out, std::get<float>(value)); break;
+    case SaveValueKind::String: out += json(std::get<std::string>(value)).dump(); break;
+    case SaveValueKind::DateTime:
+        out += '"';
+        out += std::get<DateTime>(value).ToString();
+        out += '"';
+        break;
+    case SaveValueKind::StringList: out += json(std::get<StringList>(value)).dump(); break;
+    case SaveValueKind::Json: out += std::get<json>(value).dump(); break;
+    }
+}
+
+json ToEntry(const SaveValue& value) {
     json entry = json::object();
     entry["type"] = SaveValueKindName(KindOf(value));
     entry["value"] = std::visit(EntryEncoder{}, value);
+    return entry;
+}
+} // namespace
+
+std::optional<json> SaveFileCodec::EncodeValue(const SaveValue& value, std::string* problem) {
+    json entry = ToEntry(value);
     try {
         // Only invalid UTF-8 makes the writer fail; find out now, not mid-file.
         (void)entry.dump();
@@ -129,16 +175,37 @@ std::optional<SaveValue> SaveFileCodec::DecodeValue(const json& entry, std::stri
 }
 
 std::string SaveFileCodec::Encode(std::string_view format, const SaveValueMap& values, const json& unreadable) {
-    json file = json::object();
-    file["format"] = format;
-    file["version"] = Version;
-    json& out = file["values"] = unreadable.is_object() ? unreadable : json::object();
-    std::string ignored;
-    for (const auto& [key, value] : values)
-        if (auto entry = EncodeValue(value, &ignored)) out[key] = std::move(*entry);
-    std::string text = file.dump(1, '\t');
-    text += '\n';
-    return text;
+    // Written by hand rather than through a json tree: a save rewrites the
+    // whole file, and this is several times faster. One line per key also
+    // keeps files easy to read and to diff.
+    try {
+        std::string text = "{\n\t\"format\": " + json(format).dump() + ",\n\t\"version\": " +
+                           std::to_string(Version) + ",\n\t\"values\": {";
+        bool first = true;
+        auto line = [&](const std::string& key, std::string_view body) {
+            text += first ? "\n\t\t" : ",\n\t\t";
+            first = false;
+            text += json(key).dump();
+            text += ": ";
+            text += body;
+        };
+        std::string body;
+        for (const auto& [key, value] : values) {
+            body = "{\"type\": \"";
+            body += SaveValueKindName(KindOf(value));
+            body += "\", \"value\": ";
+            AppendValue(body, value);
+            body += '}';
+            line(key, body);
+        }
+        if (unreadable.is_object())
+            for (const auto& [key, entry] : unreadable.items()) line(key, entry.dump());
+        text += first ? "}\n}\n" : "\n\t}\n}\n";
+        return text;
+    } catch (const json::exception&) {
+        // Only text that skipped EncodeValue gets here; never write it.
+        return {};
+    }
 }
 
 DecodedSaveFile SaveFileCodec::Decode(std::string_view format, std::string_view text) {

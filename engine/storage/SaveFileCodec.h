@@ -40,7 +40,8 @@ class SaveFileCodec {
 public:
     static constexpr int Version = 1;
 
-    /// Never fails for values that passed EncodeValue.
+    /// Empty only when some text is not valid UTF-8, which values that passed
+    /// EncodeValue never hold.
     static std::string Encode(std::string_view format, const SaveValueMap& values, const nlohmann::json& unreadable);
     static DecodedSaveFile Decode(std::string_view format, std::string_view text);
 
