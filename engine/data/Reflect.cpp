@@ -1,6 +1,7 @@
 #include "engine/data/Reflect.h"
 
 #include "engine/data/Resources.h"
+#include "engine/data/TextAsset.h"
 #include "engine/log/Log.h"
 
 #include <cctype>
@@ -86,6 +87,11 @@ std::shared_ptr<Asset> LoadAssetForField(const nlohmann::json& v, const TypeInfo
     std::shared_ptr<Asset> asset;
     if (v.is_string()) {
         std::string path = v.get<std::string>();
+        if (want.IsA(TextAsset::StaticType())) {
+            asset = TextAsset::Load(path);
+            if (!asset) ctx.Error("can't read the text file \"" + path + "\"");
+            return asset;
+        }
         if (want.IsA(Template::StaticType())) asset = Resources::LoadTemplate(path);
         else asset = Resources::LoadAsset(path, &want);
         if (!asset) ctx.Error("can't load " + want.name + " \"" + path + "\"");
