@@ -179,8 +179,8 @@ std::shared_ptr<Template> Resources::LoadTemplate(std::string_view path) {
     auto t = std::make_shared<Template>(std::move(*doc), *file);
     t->_resourcePath = std::string(path);
     auto slash = path.rfind('/');
-    t->SetName(t->RootName().empty() ? std::string(slash == std::string_view::npos ? path : path.substr(slash + 1))
-                                     : t->RootName());
+    // Like any asset, a template is named after its file.
+    t->SetName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
     S().templates.emplace(std::string(path), t);
     return t;
 }
@@ -204,6 +204,13 @@ std::optional<std::string> Resources::PathOfGuid(std::string_view guid) {
 void Resources::Unload(std::string_view path) {
     if (auto it = S().assets.find(path); it != S().assets.end()) S().assets.erase(it);
     if (auto it = S().templates.find(path); it != S().templates.end()) S().templates.erase(it);
+}
+
+void Resources::UnloadUnused() {
+    for (auto it = S().assets.begin(); it != S().assets.end();)
+        it = it->second.use_count() == 1 ? S().assets.erase(it) : std::next(it);
+    for (auto it = S().templates.begin(); it != S().templates.end();)
+        it = it->second.use_count() == 1 ? S().templates.erase(it) : std::next(it);
 }
 
 void Resources::UnloadAll() {

@@ -46,6 +46,8 @@ public:
     /// Drops cached assets (tests, level changes).
     static void Unload(std::string_view path);
     static void UnloadAll();
+    /// Drops cached assets and templates that nothing else holds.
+    static void UnloadUnused();
 
     /// The shared owner of an inline asset that is still alive (copies share it).
     static std::shared_ptr<Asset> SharedInline(const Asset* asset);
