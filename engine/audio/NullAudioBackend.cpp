@@ -1,0 +1,28 @@
+#include "engine/audio/NullAudioBackend.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void NullAudioBackend::Render(const std::vector<AudioVoiceState>& voices) {
+    ++_renders;
+    for (const AudioVoiceState& v : voices) {
+        bool known = std::any_of(_voices.begin(), _voices.end(), [&](const AudioVoiceState& o) { return o.id == v.id; });
+        if (!known) _started.push_back(v);
+    }
+    _voices = voices;
+}
+
+const AudioVoiceState* NullAudioBackend::FindVoice(std::string_view clipName) const {
+    for (const AudioVoiceState& v : _voices)
+        if (v.clip && v.clip->GetName() == clipName) return &v;
+    return nullptr;
+}
+
+int NullAudioBackend::CountVoices(std::string_view clipName) const {
+    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(), [&](const AudioVoiceState& v) {
+        return v.clip && v.clip->GetName() == clipName;
+    }));
+}
+
+} // namespace engine
