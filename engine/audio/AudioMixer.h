@@ -12,6 +12,8 @@
 //
 // Unlike other assets a mixer keeps run-time state (its parameter values):
 // every holder of the loaded asset shares it, as they share one mixing desk.
+// Loading it again after Resources::UnloadAll gives a fresh mixer; sources
+// keep the one they were routed to.
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerGroupSettings.h"
 #include "engine/data/Reflect.h"

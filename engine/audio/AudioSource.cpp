@@ -115,4 +115,10 @@ void AudioSource::OnDisable() {
     AudioSystem::UnregisterSource(*this);
 }
 
+// Also here: a source destroyed before it was ever enabled gets no OnDisable.
+void AudioSource::OnDestroy() {
+    Stop();
+    AudioSystem::UnregisterSource(*this);
+}
+
 } // namespace engine

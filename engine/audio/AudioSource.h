@@ -82,6 +82,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     static void Reflect(Reflector<AudioSource>& r) {
         r.Field("_clip", &AudioSource::_clip)

@@ -30,10 +30,16 @@ struct SdlAudioBackend::Channel {
     int volume = -1;
     int panLeft = 255, panRight = 255;
     bool rejoinLoop = false;    // a loop that began mid-clip: restart from 0 when the tail ends
+    double remaining = 0;       // real seconds of clip left at the last Render
 };
 
 namespace {
 int PitchKey(float pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.01f, 3.0f) * 100.0f)); }
+
+// The device runs a buffer or two behind the frame clock, so a clip's voice
+// ends a little before the device has played its last samples. A voice that
+// disappears this close to its end is let run out instead of being cut.
+constexpr double DrainWindowSeconds = 0.15;
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend(AudioBackendSettings settings) : _settings(std::move(settings)) {}
@@ -74,6 +80,8 @@ void SdlAudioBackend::Close() {
     if (!_open) return;
     for (auto& [id, channel] : _channels) Release(*channel);
     _channels.clear();
+    for (auto& channel : _draining) Release(*channel);
+    _draining.clear();
     _converted.clear();
     _freeChannels.clear();
     if (SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -181,13 +189,31 @@ void SdlAudioBackend::Release(Channel& channel) {
 
 void SdlAudioBackend::Render(const std::vector<AudioVoiceState>& voices) {
     if (!_open) return;
+    for (auto it = _draining.begin(); it != _draining.end();) {
+        Channel& channel = **it;
+        if (channel.paused != _paused) {
+            if (_paused) Mix_Pause(channel.channel);
+            else Mix_Resume(channel.channel);
+            channel.paused = _paused;
+        }
+        if (Mix_Playing(channel.channel)) { // paused channels count as playing
+            ++it;
+            continue;
+        }
+        Release(channel);
+        it = _draining.erase(it);
+    }
     for (auto it = _channels.begin(); it != _channels.end();) {
         bool alive = std::any_of(voices.begin(), voices.end(), [&](const AudioVoiceState& v) { return v.id == it->first; });
         if (alive) {
             ++it;
             continue;
         }
-        Release(*it->second);
+        Channel& channel = *it->second;
+        if (!channel.loop && !channel.paused && channel.remaining <= DrainWindowSeconds && Mix_Playing(channel.channel))
+            _draining.push_back(std::move(it->second));
+        else
+            Release(channel);
         it = _channels.erase(it);
     }
     for (const AudioVoiceState& voice : voices) {
@@ -212,18 +238,21 @@ void SdlAudioBackend::Render(const std::vector<AudioVoiceState>& voices) {
             }
         }
         Apply(*it->second, voice);
+        it->second->remaining = (voice.clip->GetLength() - voice.time) / std::clamp(voice.pitch, 0.01f, 3.0f);
     }
 }
 
 void SdlAudioBackend::SetPaused(bool paused) {
     if (!_open || paused == _paused) return;
     _paused = paused;
-    for (auto& [id, channel] : _channels) {
-        if (paused && !channel->paused) {
-            Mix_Pause(channel->channel);
-            channel->paused = true;
+    auto hold = [&](Channel& channel) {
+        if (paused && !channel.paused) {
+            Mix_Pause(channel.channel);
+            channel.paused = true;
         }
-    }
+    };
+    for (auto& [id, channel] : _channels) hold(*channel);
+    for (auto& channel : _draining) hold(*channel);
     // Resuming is left to the next Render, which knows which voices their sources hold paused.
 }
 
@@ -231,6 +260,8 @@ int SdlAudioBackend::GetSoundingChannelCount() const {
     if (!_open) return 0;
     int count = 0;
     for (auto& [id, channel] : _channels)
+        if (Mix_Playing(channel->channel) && !Mix_Paused(channel->channel)) ++count;
+    for (auto& channel : _draining)
         if (Mix_Playing(channel->channel) && !Mix_Paused(channel->channel)) ++count;
     return count;
 }

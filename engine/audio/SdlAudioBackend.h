@@ -38,7 +38,8 @@ public:
     int GetDeviceChannels() const { return _deviceChannels; }
     /// The SDL audio driver in use ("pulseaudio", "dummy", ...).
     const std::string& GetDriver() const { return _driver; }
-    /// Mixing channels that are sounding now, as SDL_mixer reports them.
+    /// Mixing channels that are sounding now, as SDL_mixer reports them
+    /// (a clip's last few milliseconds may still sound after its voice ended).
     int GetSoundingChannelCount() const;
     /// Bytes of device-format audio held for clips (one entry per clip and pitch).
     size_t GetCachedBytes() const;
@@ -64,6 +65,7 @@ private:
     std::vector<int> _freeChannels;
     std::map<std::pair<const AudioClip*, int>, std::unique_ptr<Converted>> _converted;
     std::unordered_map<int, std::unique_ptr<Channel>> _channels; // by voice id
+    std::vector<std::unique_ptr<Channel>> _draining;             // ended voices whose tail still sounds
 };
 
 } // namespace engine
