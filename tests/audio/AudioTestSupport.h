@@ -34,7 +34,7 @@ inline std::shared_ptr<engine::AudioClip> Tone(const std::string& name, double s
 }
 
 /// The pieces of a WAV file, each of which a test may spoil.
-struct WavSpec {
+struct WavLayout {
     uint16_t format = 1; // 1 PCM, 3 float, 0xFFFE extensible
     uint16_t channels = 1;
     uint32_t rate = 22050;
@@ -54,7 +54,7 @@ inline void Put32(std::vector<uint8_t>& b, uint32_t v) {
     Put16(b, static_cast<uint16_t>(v >> 16));
 }
 
-inline std::vector<uint8_t> WavBytes(const WavSpec& s) {
+inline std::vector<uint8_t> WavBytes(const WavLayout& s) {
     std::vector<uint8_t> body = {'W', 'A', 'V', 'E'};
     if (s.withFormat) {
         bool extensible = s.format == 0xFFFE;
@@ -128,10 +128,10 @@ public:
     /// Sounds/<name>.wav holding a 16-bit mono tone of `seconds` at 8000 Hz.
     void WriteTone(const std::string& name, double seconds) const {
         auto clip = Tone(name, seconds);
-        WavSpec spec;
-        spec.rate = 8000;
-        spec.data = Pcm16(clip->GetSamples());
-        Write("Sounds/" + name + ".wav", WavBytes(spec));
+        WavLayout layout;
+        layout.rate = 8000;
+        layout.data = Pcm16(clip->GetSamples());
+        Write("Sounds/" + name + ".wav", WavBytes(layout));
     }
 
 private:

@@ -12,7 +12,7 @@ namespace {
 
 struct DecodeCase {
     const char* name;
-    WavSpec spec;
+    WavLayout layout;
     int channels;
     int frequency;
     int64_t frames;
@@ -25,8 +25,8 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
     return out;
 }
 
-WavSpec Spec(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, std::vector<uint8_t> data) {
-    WavSpec s;
+WavLayout Layout(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, std::vector<uint8_t> data) {
+    WavLayout s;
     s.format = format;
     s.channels = channels;
     s.rate = rate;
@@ -41,7 +41,7 @@ TEST_P(WavDecodeTest, SamplesBecomeSixteenBit) {
     const DecodeCase& c = GetParam();
     WavData wav;
     std::string error;
-    ASSERT_TRUE(WavFile::Decode(WavBytes(c.spec), wav, error)) << error;
+    ASSERT_TRUE(WavFile::Decode(WavBytes(c.layout), wav, error)) << error;
     EXPECT_EQ(wav.channels, c.channels);
     EXPECT_EQ(wav.frequency, c.frequency);
     EXPECT_EQ(static_cast<int64_t>(wav.samples.size()) / wav.channels, c.frames);
@@ -52,20 +52,20 @@ TEST_P(WavDecodeTest, SamplesBecomeSixteenBit) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, WavDecodeTest,
     ::testing::Values(
-        DecodeCase{"Pcm16Mono", Spec(1, 1, 22050, 16, Pcm16({-12345, 0, 32767})), 1, 22050, 3, {-12345, 0, 32767}},
-        DecodeCase{"Pcm16Stereo", Spec(1, 2, 44100, 16, Pcm16({100, -100, 200, -200})), 2, 44100, 2,
+        DecodeCase{"Pcm16Mono", Layout(1, 1, 22050, 16, Pcm16({-12345, 0, 32767})), 1, 22050, 3, {-12345, 0, 32767}},
+        DecodeCase{"Pcm16Stereo", Layout(1, 2, 44100, 16, Pcm16({100, -100, 200, -200})), 2, 44100, 2,
                    {100, -100, 200, -200}},
-        DecodeCase{"Pcm8IsUnsigned", Spec(1, 1, 8000, 8, Bytes({0, 128, 255})), 1, 8000, 3, {-32768, 0, 32512}},
-        DecodeCase{"Pcm24KeepsTheTopBits", Spec(1, 1, 48000, 24, Bytes({0x56, 0x34, 0x12, 0x00, 0x00, 0x80})), 1,
+        DecodeCase{"Pcm8IsUnsigned", Layout(1, 1, 8000, 8, Bytes({0, 128, 255})), 1, 8000, 3, {-32768, 0, 32512}},
+        DecodeCase{"Pcm24KeepsTheTopBits", Layout(1, 1, 48000, 24, Bytes({0x56, 0x34, 0x12, 0x00, 0x00, 0x80})), 1,
                    48000, 2, {0x1234, -32768}},
-        DecodeCase{"Pcm32KeepsTheTopBits", Spec(1, 1, 48000, 32, Bytes({0xFF, 0xFF, 0x34, 0x12})), 1, 48000, 1,
+        DecodeCase{"Pcm32KeepsTheTopBits", Layout(1, 1, 48000, 32, Bytes({0xFF, 0xFF, 0x34, 0x12})), 1, 48000, 1,
                    {0x1234}},
         // 0.5f, -1.0f and 2.0f (clipped)
-        DecodeCase{"Float32", Spec(3, 1, 44100, 32, Bytes({0, 0, 0, 0x3F, 0, 0, 0x80, 0xBF, 0, 0, 0, 0x40})), 1,
+        DecodeCase{"Float32", Layout(3, 1, 44100, 32, Bytes({0, 0, 0, 0x3F, 0, 0, 0x80, 0xBF, 0, 0, 0, 0x40})), 1,
                    44100, 3, {16384, -32767, 32767}},
-        DecodeCase{"Extensible", Spec(0xFFFE, 1, 22050, 16, Pcm16({7, 8})), 1, 22050, 2, {7, 8}},
+        DecodeCase{"Extensible", Layout(0xFFFE, 1, 22050, 16, Pcm16({7, 8})), 1, 22050, 2, {7, 8}},
         // An odd trailing byte is not half a sample.
-        DecodeCase{"PartialFrameDropped", Spec(1, 1, 22050, 16, Bytes({1, 0, 2})), 1, 22050, 1, {1}}),
+        DecodeCase{"PartialFrameDropped", Layout(1, 1, 22050, 16, Bytes({1, 0, 2})), 1, 22050, 1, {1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenCase {
@@ -74,8 +74,8 @@ struct BrokenCase {
     const char* message;
 };
 
-std::vector<uint8_t> Spoilt(void (*spoil)(WavSpec&)) {
-    WavSpec s = Spec(1, 1, 22050, 16, Pcm16({1, 2, 3, 4}));
+std::vector<uint8_t> Spoilt(void (*spoil)(WavLayout&)) {
+    WavLayout s = Layout(1, 1, 22050, 16, Pcm16({1, 2, 3, 4}));
     spoil(s);
     return WavBytes(s);
 }
@@ -100,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"NotWave", {'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0}, "not a RIFF/WAVE file"},
         BrokenCase{"Empty", {}, "not a RIFF/WAVE file"},
-        BrokenCase{"NoFormat", Spoilt([](WavSpec& s) { s.withFormat = false; }), "no fmt chunk"},
-        BrokenCase{"NoData", Spoilt([](WavSpec& s) { s.withData = false; }), "no data chunk"},
-        BrokenCase{"TruncatedData", Spoilt([](WavSpec& s) { s.declaredDataSize = 4000; }),
+        BrokenCase{"NoFormat", Spoilt([](WavLayout& s) { s.withFormat = false; }), "no fmt chunk"},
+        BrokenCase{"NoData", Spoilt([](WavLayout& s) { s.withData = false; }), "no data chunk"},
+        BrokenCase{"TruncatedData", Spoilt([](WavLayout& s) { s.declaredDataSize = 4000; }),
                    "data chunk is truncated (it declares 4000 bytes, 8 are there)"},
-        BrokenCase{"Compressed", Spoilt([](WavSpec& s) { s.format = 2; }), "unsupported sample format 2"},
-        BrokenCase{"TwelveBits", Spoilt([](WavSpec& s) { s.bits = 12; }), "unsupported sample size of 12 bits"},
-        BrokenCase{"Surround", Spoilt([](WavSpec& s) { s.channels = 6; }), "6 channels"},
-        BrokenCase{"AbsurdRate", Spoilt([](WavSpec& s) { s.rate = 1000; }), "sample rate 1000 Hz"}),
+        BrokenCase{"Compressed", Spoilt([](WavLayout& s) { s.format = 2; }), "unsupported sample format 2"},
+        BrokenCase{"TwelveBits", Spoilt([](WavLayout& s) { s.bits = 12; }), "unsupported sample size of 12 bits"},
+        BrokenCase{"Surround", Spoilt([](WavLayout& s) { s.channels = 6; }), "6 channels"},
+        BrokenCase{"AbsurdRate", Spoilt([](WavLayout& s) { s.rate = 1000; }), "sample rate 1000 Hz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioClipLibrary, AMissingClipIsAnErrorNamingIt) {
@@ -121,7 +121,7 @@ TEST(AudioClipLibrary, AMissingClipIsAnErrorNamingIt) {
 
 TEST(AudioClipLibrary, NamesOutsideTheSoundsFolderAreRefused) {
     ScratchData data;
-    data.Write("secret.wav", WavBytes(Spec(1, 1, 22050, 16, Pcm16({1, 2}))));
+    data.Write("secret.wav", WavBytes(Layout(1, 1, 22050, 16, Pcm16({1, 2}))));
     LogCapture log;
     for (const char* name : {"../secret", "/etc/passwd", "a/../../secret", "a\\b", "", "./coin"}) {
         SCOPED_TRACE(name);
