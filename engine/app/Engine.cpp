@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
@@ -66,6 +67,9 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_en
     TweenManager::Clear();
     _runtime->AddHook(Phase::Tween, [] { TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     _frames = std::make_unique<FixedFrameSource>(_config.frameSeconds);
+    AudioBackendSettings audio;
+    audio.backend = _config.headless ? AudioBackendKind::Null : AudioBackendKind::Device;
+    AudioSystem::Start(audio);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 }
@@ -74,6 +78,7 @@ Engine::~Engine() {
     Shutdown();
     TweenManager::Clear();
     _runtime.reset();
+    AudioSystem::Shutdown();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     g_engine = _previous;

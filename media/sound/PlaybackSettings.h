@@ -2,6 +2,10 @@
 // How a clip plays: volume 0..1 and whether it loops.
 #include "engine/core/TypeInfo.h"
 
+namespace engine {
+class AudioSource;
+}
+
 class PlaybackSettings {
 public:
     PlaybackSettings() = default;
@@ -12,5 +16,8 @@ public:
     float _volume = 1.0f;
     bool _loop = false;
 
+    /// Sets the source's volume and loop flag.
+    void Apply(engine::AudioSource* source) const;
+    void ApplySettings(engine::AudioSource* source) const { Apply(source); }
     static void Reflect(engine::Reflector<PlaybackSettings>& r);
 };

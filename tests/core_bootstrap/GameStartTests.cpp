@@ -28,7 +28,8 @@ TEST_F(GameStartTest, MainSceneStartsAdvertsThenLevelThenMusicAndEntersMenu) {
     };
     EXPECT_GE(index("Advertising: starting"), 0);
     EXPECT_LT(index("Advertising: starting"), index("Level created"));
-    EXPECT_LT(index("Level created"), index("Main music: main_theme"));
+    EXPECT_EQ(SoundManager::Instance()->CurrentMusic(), "main_theme");
+    EXPECT_TRUE(SoundManager::Instance()->audioSourcePool->MainTrackUnit()->IsPlaying());
     EXPECT_EQ(GameStateManager::Instance()->GetGameState(), GameState::Menu);
     EXPECT_EQ(ScreensManager::Instance()->CurrentScreenName(), "GameScreen");
     // Attribution starts only once advertising reported that it is up.

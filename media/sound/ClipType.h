@@ -1,0 +1,2 @@
+#pragma once
+enum class ClipType { AudioTrack = 0, Sfx = 1 };
