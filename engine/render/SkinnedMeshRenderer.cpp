@@ -1,0 +1,3 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+ENGINE_REGISTER(engine::SkinnedMeshRenderer)

@@ -1,0 +1,41 @@
+#pragma once
+// How the game's window opens. The app fills it from its command line.
+#include <string>
+
+namespace engine {
+
+enum class WindowMode {
+    /// A desktop window with a GL context; falls back to Offscreen, then
+    /// Headless, when no display or GL can be had.
+    Windowed,
+    /// GL rendering with no display (SDL's offscreen driver over EGL):
+    /// frames are drawn and can be captured, nothing is shown.
+    Offscreen,
+    /// No window and no GL: nothing is drawn; input comes from scripts.
+    Headless,
+};
+
+struct WindowSettings {
+    std::string title = "Ragdoll";
+    /// Size in window points (pixels on ordinary displays).
+    int width = 1280;
+    int height = 720;
+    WindowMode mode = WindowMode::Windowed;
+    bool resizable = true;
+    bool fullScreen = false;
+    /// Sync presents to the display's refresh.
+    bool vsync = true;
+    /// Frames per second the pacer holds when vsync is off or not working;
+    /// 0 runs as fast as possible.
+    int frameCap = 60;
+    /// Multisample anti-aliasing samples (0 off, 4 usual); dropped when unsupported.
+    int msaaSamples = 0;
+    /// Ask for an OpenGL ES 3.0 context (the phone path) instead of 3.3 core.
+    bool gles = false;
+    /// Folder for F12 screenshots.
+    std::string screenshotFolder = ".";
+    /// Edge of the shadow map in texels (0 turns shadows off).
+    int shadowMapSize = 2048;
+};
+
+} // namespace engine
