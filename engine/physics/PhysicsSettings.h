@@ -1,0 +1,65 @@
+#pragma once
+// World-wide physics settings: designer data in data/PhysicsSettings.json,
+//   { "gravity": [0, -9.81, 0], "solverIterations": 10,
+//     "ignore": [["Trigger", "Trigger"], ["Ragdoll", "Water"]] }
+// where "ignore" lists pairs of layer names that never collide.
+#include "engine/data/Reflect.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PhysicsSettings {
+    /// m/s^2. Earth is (0, -9.81, 0).
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    /// Solver passes per step: 10 keeps a 13-part ragdoll together; more is
+    /// stiffer and slower.
+    int solverIterations = 10;
+    /// Share of a joint's drift removed per step, 0.1 (soft) .. 0.8 (firm).
+    float jointErrorReduction = 0.4f;
+    /// Surfaces closer than this count as touching for collision events, m.
+    float contactOffset = 0.01f;
+    /// Approach speed below which nothing bounces, m/s.
+    float bounceThreshold = 1.0f;
+    /// Friction and bounciness of colliders without a material.
+    float defaultFriction = 0.6f;
+    float defaultBounciness = 0.0f;
+    /// Whether ray casts and overlaps report triggers by default.
+    bool queriesHitTriggers = true;
+    /// Layer pairs by name that never collide (resolved by Resolve()).
+    std::vector<std::vector<std::string>> ignore;
+
+    /// Per layer, the layers it collides with (bit i of [j] = j meets i).
+    std::array<unsigned, 32> collisionMasks = AllLayers();
+
+    static std::array<unsigned, 32> AllLayers() {
+        std::array<unsigned, 32> m;
+        m.fill(0xFFFFFFFFu);
+        return m;
+    }
+
+    static void Reflect(Reflector<PhysicsSettings>& r) {
+        r.Field("gravity", &PhysicsSettings::gravity)
+            .Field("solverIterations", &PhysicsSettings::solverIterations)
+            .Field("jointErrorReduction", &PhysicsSettings::jointErrorReduction)
+            .Field("contactOffset", &PhysicsSettings::contactOffset)
+            .Field("bounceThreshold", &PhysicsSettings::bounceThreshold)
+            .Field("defaultFriction", &PhysicsSettings::defaultFriction)
+            .Field("defaultBounciness", &PhysicsSettings::defaultBounciness)
+            .Field("queriesHitTriggers", &PhysicsSettings::queriesHitTriggers)
+            .Field("ignore", &PhysicsSettings::ignore);
+    }
+};
+
+/// Reads the settings file (default: <data root>/PhysicsSettings.json) and
+/// turns the "ignore" names into collision masks with the current layer
+/// names (load data/Layers.json first). Errors name the file and the field;
+/// nullopt when the file is missing or unreadable.
+std::optional<PhysicsSettings> LoadPhysicsSettings(const std::string& file = {});
+
+} // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/physics/bullet/JointConstraint.h"
+
+#include <cmath>
+
+namespace engine::bullet {
+namespace {
+constexpr btScalar Inf = std::numeric_limits<btScalar>::infinity();
+// Limits tighter than this are solved as locks (a limit row only acts once
+// crossed, so a near-zero range would chatter).
+constexpr btScalar MinLimit = btScalar(0.001);
+
+btVector3 RotationVector(const btQuaternion& q) {
+    btVector3 v(q.x(), q.y(), q.z());
+    btScalar s = v.length();
+    if (s < btScalar(1e-9)) return v * 2;
+    return v * (2 * std::atan2(s, q.w()) / s);
+}
+} // namespace
+
+btScalar SwingTwist(const btQuaternion& qIn, btVector3& swing) {
+    btQuaternion q = qIn.w() < 0 ? -qIn : qIn;
+    btScalar tl = std::sqrt(q.x() * q.x() + q.w() * q.w());
+    btQuaternion twist = tl > btScalar(1e-9) ? btQuaternion(q.x() / tl, 0, 0, q.w() / tl) : btQuaternion::getIdentity();
+    btQuaternion s = q * twist.inverse();
+    if (s.w() < 0) s = -s;
+    swing = RotationVector(s);
+    swing.setX(0);
+    return 2 * std::atan2(twist.x(), twist.w());
+}
+
+JointConstraint::JointConstraint(btRigidBody& a, btRigidBody& b, const JointConstraintParams& params)
+    : btTypedConstraint(MAX_CONSTRAINT_TYPE, a, b), _params(params) {}
+
+JointConstraint::JointConstraint(btRigidBody& a, const JointConstraintParams& params)
+    : btTypedConstraint(MAX_CONSTRAINT_TYPE, a), _params(params) {}
+
+void JointConstraint::AddLinear(const btVector3& n, const btVector3& rA, const btVector3& rB, btScalar error, btScalar lo,
+                                btScalar hi) {
+    Row& r = _rows[_rowCount++];
+    r.linA = n;
+    r.angA = rA.cross(n);
+    r.linB = -n;
+    r.angB = -rB.cross(n);
+    r.error = error;
+    r.lo = lo;
+    r.hi = hi;
+    r.kind = RowKind::Hard;
+    r.drive = nullptr;
+    r.invMass = m_rbA.getInvMass() + m_rbB.getInvMass() + r.angA.dot(m_rbA.getInvInertiaTensorWorld() * r.angA) +
+                r.angB.dot(m_rbB.getInvInertiaTensorWorld() * r.angB);
+}
+
+void JointConstraint::AddAngular(const btVector3& axis, btScalar error, btScalar lo, btScalar hi, RowKind kind,
+                                 const DriveParams* drive) {
+    Row& r = _rows[_rowCount++];
+    r.linA = btVector3(0, 0, 0);
+    r.angA = axis;
+    r.linB = btVector3(0, 0, 0);
+    r.angB = -axis;
+    r.error = error;
+    r.lo = lo;
+    r.hi = hi;
+    r.kind = kind;
+    r.drive = drive;
+    r.invMass = axis.dot(m_rbA.getInvInertiaTensorWorld() * axis) + axis.dot(m_rbB.getInvInertiaTensorWorld() * axis);
+}
+
+void JointConstraint::getInfo1(btConstraintInfo1* info) {
+    _rowCount = 0;
+    const JointConstraintParams& p = _params;
+    const btTransform& tA = m_rbA.getCenterOfMassTransform();
+    const btTransform& tB = m_rbB.getCenterOfMassTransform();
+    btTransform fA = tA * p.frameA;
+    btTransform fB = tB * p.frameB;
+    const btMatrix3x3& bA = fA.getBasis();
+    const btMatrix3x3& bB = fB.getBasis();
+
+    // Linear rows along B's joint axes.
+    btVector3 rA = fA.getOrigin() - tA.getOrigin();
+    btVector3 rB = fB.getOrigin() - tB.getOrigin();
+    btVector3 d = fA.getOrigin() - fB.getOrigin();
+    _lastGap = d.length();
+    for (int i = 0; i < 3; ++i) {
+        if (p.linear[i] == AxisMotion::Free) continue;
+        btVector3 n = bB.getColumn(i);
+        btScalar c = d.dot(n);
+        if (p.linear[i] == AxisMotion::Locked || p.linearLimit < MinLimit) AddLinear(n, rA, rB, c, -Inf, Inf);
+        else if (c > p.linearLimit) AddLinear(n, rA, rB, c - p.linearLimit, -Inf, 0);
+        else if (c < -p.linearLimit) AddLinear(n, rA, rB, c + p.linearLimit, 0, Inf);
+    }
+
+    // Angular rows on the rotation of A's frame relative to B's frame.
+    btQuaternion qA = fA.getRotation();
+    btQuaternion qB = fB.getRotation();
+    btQuaternion rel = qB.inverse() * qA;
+    if (rel.w() < 0) rel = -rel;
+    const AxisMotion mx = p.angular[0], my = p.angular[1], mz = p.angular[2];
+    auto locked = [](AxisMotion m, btScalar limit) { return m == AxisMotion::Locked || (m == AxisMotion::Limited && limit < MinLimit); };
+    bool lockX = mx == AxisMotion::Locked || (mx == AxisMotion::Limited && p.highTwist - p.lowTwist < MinLimit);
+    bool lockY = locked(my, p.swingY), lockZ = locked(mz, p.swingZ);
+    if (lockX && lockY && lockZ) {
+        btVector3 e = RotationVector(rel);
+        for (int i = 0; i < 3; ++i) AddAngular(bA.getColumn(i), e[i], -Inf, Inf, RowKind::Hard, nullptr);
+    } else {
+        btVector3 swing;
+        btScalar twist = SwingTwist(rel, swing);
+        btVector3 twistAxis = bA.getColumn(0);
+        if (lockX) {
+            btScalar mid = mx == AxisMotion::Limited ? (p.lowTwist + p.highTwist) / 2 : 0;
+            AddAngular(twistAxis, twist - mid, -Inf, Inf, RowKind::Hard, nullptr);
+        } else if (mx == AxisMotion::Limited) {
+            if (twist < p.lowTwist) AddAngular(twistAxis, twist - p.lowTwist, 0, Inf, RowKind::Hard, nullptr);
+            else if (twist > p.highTwist) AddAngular(twistAxis, twist - p.highTwist, -Inf, 0, RowKind::Hard, nullptr);
+        }
+        btVector3 axisY = bB.getColumn(1), axisZ = bB.getColumn(2);
+        btScalar sy = swing.y(), sz = swing.z();
+        bool limY = my == AxisMotion::Limited && !lockY, limZ = mz == AxisMotion::Limited && !lockZ;
+        if (lockY) AddAngular(axisY, sy, -Inf, Inf, RowKind::Hard, nullptr);
+        if (lockZ) AddAngular(axisZ, sz, -Inf, Inf, RowKind::Hard, nullptr);
+        if (limY && limZ) {
+            btScalar ey = sy / p.swingY, ez = sz / p.swingZ;
+            btScalar k = ey * ey + ez * ez;
+            if (k > 1) {
+                // Outside the elliptic cone: push back along the ellipse normal.
+                btScalar ny = sy / (p.swingY * p.swingY), nz = sz / (p.swingZ * p.swingZ);
+                btScalar nl = std::sqrt(ny * ny + nz * nz);
+                ny /= nl;
+                nz /= nl;
+                btScalar scale = 1 - 1 / std::sqrt(k); // share of the swing beyond the cone
+                btScalar over = (sy * ny + sz * nz) * scale;
+                AddAngular(axisY * ny + axisZ * nz, over, -Inf, 0, RowKind::Hard, nullptr);
+            }
+        } else {
+            if (limY) {
+                if (sy > p.swingY) AddAngular(axisY, sy - p.swingY, -Inf, 0, RowKind::Hard, nullptr);
+                else if (sy < -p.swingY) AddAngular(axisY, sy + p.swingY, 0, Inf, RowKind::Hard, nullptr);
+            }
+            if (limZ) {
+                if (sz > p.swingZ) AddAngular(axisZ, sz - p.swingZ, -Inf, 0, RowKind::Hard, nullptr);
+                else if (sz < -p.swingZ) AddAngular(axisZ, sz + p.swingZ, 0, Inf, RowKind::Hard, nullptr);
+            }
+        }
+
+        // Drives: the error is the rotation still to go, in A's joint frame.
+        bool driveX = !lockX && p.driveX.Active();
+        bool driveYZ = !(lockY && lockZ) && p.driveYZ.Active();
+        if (driveX || driveYZ) {
+            btVector3 togo;
+            btScalar twistToGo = SwingTwist(rel.inverse() * p.target, togo);
+            if (driveX) AddAngular(twistAxis, -twistToGo, -Inf, Inf, RowKind::Drive, &p.driveX);
+            if (driveYZ) {
+                if (!lockY) AddAngular(bA.getColumn(1), -togo.y(), -Inf, Inf, RowKind::Drive, &p.driveYZ);
+                if (!lockZ) AddAngular(bA.getColumn(2), -togo.z(), -Inf, Inf, RowKind::Drive, &p.driveYZ);
+            }
+        }
+    }
+    info->m_numConstraintRows = _rowCount;
+    info->nub = _rowCount;
+}
+
+void JointConstraint::getInfo2(btConstraintInfo2* info) {
+    const btScalar h = 1 / info->fps;
+    const int s = info->rowskip;
+    for (int i = 0; i < _rowCount; ++i) {
+        const Row& r = _rows[i];
+        for (int k = 0; k < 3; ++k) {
+            info->m_J1linearAxis[i * s + k] = r.linA[k];
+            info->m_J1angularAxis[i * s + k] = r.angA[k];
+            if (info->m_J2linearAxis) info->m_J2linearAxis[i * s + k] = r.linB[k];
+            if (info->m_J2angularAxis) info->m_J2angularAxis[i * s + k] = r.angB[k];
+        }
+        if (r.kind == RowKind::Hard) {
+            info->m_constraintError[i * s] = -_params.erp * info->fps * r.error;
+            info->m_lowerLimit[i * s] = r.lo;
+            info->m_upperLimit[i * s] = r.hi;
+            continue;
+        }
+        // Backward Euler of I*dw/dt = -k*C - c*w over one step h gives the
+        // soft row  J*v + gamma*lambda = -(beta/h)*C  with
+        //   gamma = 1 / (h*(h*k + c)),  beta = h*k / (h*k + c).
+        // Bullet's solver converges to lambda*(1 + cfm) = (rhs - J*v)/D with
+        // D = J M^-1 J^T, so the row's cfm is gamma / D.
+        const DriveParams& dp = *r.drive;
+        btScalar k = dp.spring, c = dp.damper;
+        btScalar hk_c = h * k + c;
+        btScalar gamma = 1 / (h * hk_c);
+        btScalar beta = h * k / hk_c;
+        info->m_constraintError[i * s] = -beta * info->fps * r.error;
+        info->cfm[i * s] = r.invMass > btScalar(1e-12) ? gamma / r.invMass : 0;
+        btScalar cap = std::isfinite(dp.maxForce) ? dp.maxForce * h : Inf;
+        info->m_lowerLimit[i * s] = -cap;
+        info->m_upperLimit[i * s] = cap;
+    }
+}
+
+} // namespace engine::bullet

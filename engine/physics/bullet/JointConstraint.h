@@ -1,0 +1,100 @@
+#pragma once
+// The Bullet constraint behind FixedJoint and ConfigurableJoint. Bullet's own
+// six-degree spring constraint drives Euler angles (with a +-90 degree middle
+// axis) and clips stiff springs to stay explicit-stable, so a 2 kg limb with a
+// spring of 1,000 at 50 Hz would be softened behind the designer's back. This
+// one works on quaternions:
+//   - linear rows per joint axis (locked, limited, free), hard;
+//   - angular rows from the swing-twist split of the relative rotation: twist
+//     about the joint's X axis, swing about Y/Z (locked, limited, free), hard;
+//   - drive rows on the error between the current and the target rotation:
+//     soft rows whose error reduction and constraint mixing are computed from
+//     spring, damper and the step length, which is an implicit (backward
+//     Euler) spring-damper: stable for any stiffness without substeps.
+// It only knows Bullet types, so the benchmark can step it without the engine.
+#include <btBulletDynamicsCommon.h>
+
+#include <limits>
+
+namespace engine::bullet {
+
+enum class AxisMotion : unsigned char { Locked, Limited, Free };
+
+/// torque = spring * angle - damper * angular speed, capped by maxForce.
+struct DriveParams {
+    btScalar spring = 0;   // N*m per radian
+    btScalar damper = 0;   // N*m*s per radian
+    btScalar maxForce = std::numeric_limits<btScalar>::infinity(); // N*m
+    bool Active() const { return spring > 0 || damper > 0; }
+};
+
+struct JointConstraintParams {
+    /// Joint frames in the centre-of-mass frames of body A and body B (world
+    /// frame when B is Bullet's fixed body). X is the twist axis.
+    btTransform frameA = btTransform::getIdentity();
+    btTransform frameB = btTransform::getIdentity();
+    AxisMotion linear[3] = {AxisMotion::Locked, AxisMotion::Locked, AxisMotion::Locked};
+    AxisMotion angular[3] = {AxisMotion::Locked, AxisMotion::Locked, AxisMotion::Locked};
+    btScalar linearLimit = 0;             // m, per limited axis
+    btScalar lowTwist = 0, highTwist = 0; // rad about X
+    btScalar swingY = 0, swingZ = 0;      // rad, an elliptic cone when both limited
+    DriveParams driveX, driveYZ;
+    /// Wanted rotation of A's joint frame relative to B's joint frame (unit).
+    btQuaternion target = btQuaternion::getIdentity();
+    /// Share of a locked or limit error removed per step (0.2 soft .. 0.8 firm).
+    btScalar erp = 0.4f;
+};
+
+class JointConstraint : public btTypedConstraint {
+public:
+    BT_DECLARE_ALIGNED_ALLOCATOR();
+    JointConstraint(btRigidBody& a, btRigidBody& b, const JointConstraintParams& params);
+    /// Joined to the world: B is Bullet's fixed body and frameB is in world space.
+    JointConstraint(btRigidBody& a, const JointConstraintParams& params);
+
+    JointConstraintParams& Params() { return _params; }
+    const JointConstraintParams& Params() const { return _params; }
+
+    /// Distance between the two anchors (m) at the last solver setup.
+    btScalar LastAnchorGap() const { return _lastGap; }
+    /// World joint frames from the bodies' current poses.
+    btTransform WorldFrameA() const { return m_rbA.getCenterOfMassTransform() * _params.frameA; }
+    btTransform WorldFrameB() const { return m_rbB.getCenterOfMassTransform() * _params.frameB; }
+
+    void getInfo1(btConstraintInfo1* info) override;
+    void getInfo2(btConstraintInfo2* info) override;
+    void setParam(int, btScalar, int) override {}
+    btScalar getParam(int, int) const override { return 0; }
+
+private:
+    enum class RowKind : unsigned char { Hard, Drive };
+    struct Row {
+        btVector3 linA, angA, linB, angB;
+        btScalar error;       // position error C with J*v = dC/dt
+        btScalar lo, hi;      // impulse bounds (hard rows); drive rows use the drive's cap
+        RowKind kind;
+        const DriveParams* drive;
+        btScalar invMass;     // J M^-1 J^T of the row
+    };
+    void AddLinear(const btVector3& n, const btVector3& rA, const btVector3& rB, btScalar error, btScalar lo, btScalar hi);
+    void AddAngular(const btVector3& axis, btScalar error, btScalar lo, btScalar hi, RowKind kind, const DriveParams* drive);
+
+    JointConstraintParams _params;
+    Row _rows[12];
+    int _rowCount = 0;
+    btScalar _lastGap = 0;
+};
+
+/// Swing-twist split of a unit rotation q = swing * twist, twist about X.
+/// Returns the twist angle (rad, -pi..pi) and the swing rotation vector
+/// (its X component is zero).
+btScalar SwingTwist(const btQuaternion& q, btVector3& swingVector);
+
+} // namespace engine::bullet
+
+namespace engine {
+/// Bullet's per-joint force readout, kept by Joint (an aligned type).
+struct JointFeedbackBox {
+    btJointFeedback feedback;
+};
+} // namespace engine
