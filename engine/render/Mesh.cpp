@@ -72,13 +72,15 @@ void BuildRounded(Builder& b, float radius, float lift, int segments) {
         if (lift > 0 && i == rings / 2) rows.push_back({theta, -lift});
     }
     for (auto [theta, off] : rows) {
-        float y = std::cos(theta) * radius + off;
-        float ringR = std::sin(theta) * radius;
+        bool pole = theta <= 0 || theta >= glm::pi<float>();
+        float y = (theta <= 0 ? 1.0f : theta >= glm::pi<float>() ? -1.0f : std::cos(theta)) * radius + off;
+        float ringR = pole ? 0.0f : std::sin(theta) * radius;
         float v = total > 0 ? (y + radius + lift) / total : 0.5f;
         for (int j = 0; j <= segments; ++j) {
             float u = static_cast<float>(j) / segments;
             glm::vec3 around = Around(u);
-            glm::vec3 n = around * std::sin(theta) + glm::vec3(0, std::cos(theta), 0);
+            glm::vec3 n = pole ? glm::vec3(0, theta <= 0 ? 1.0f : -1.0f, 0)
+                               : around * std::sin(theta) + glm::vec3(0, std::cos(theta), 0);
             b.Add(around * ringR + glm::vec3(0, y, 0), glm::normalize(n), {u, v});
         }
     }
@@ -86,7 +88,10 @@ void BuildRounded(Builder& b, float radius, float lift, int segments) {
     for (uint32_t r = 0; r + 1 < rows.size(); ++r)
         for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
             uint32_t a = base + r * stride + j, d = a + 1, bb = a + stride, c = bb + 1;
-            b.Quad(a, bb, c, d);
+            // At a pole one edge of the quad has no length: one triangle is enough.
+            if (r == 0) b.Tri(a, bb, c);
+            else if (r + 2 == rows.size()) b.Tri(a, c, d);
+            else b.Quad(a, bb, c, d);
         }
 }
 

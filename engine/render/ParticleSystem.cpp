@@ -42,18 +42,25 @@ const ParticleSystemSettings& ParticleSystem::Settings() const {
 }
 
 void ParticleSystem::Awake() {
-    if (!_seeded) {
-        uint32_t seed = Settings()._randomSeed;
-        uint32_t order = ++SeedCounter();
-        _random = Random(seed ? seed : 0x9E3779B9u * order, order);
-        _seeded = true;
-    }
+    if (!_order) _order = ++SeedCounter();
+}
+
+// Seeded at the first emission, when the settings are surely in place: an
+// explicit seed always gives the same particles, else the creation order picks one.
+void ParticleSystem::Seed() {
+    if (_seeded) return;
+    if (!_order) _order = ++SeedCounter();
+    uint32_t seed = Settings()._randomSeed;
+    _random = seed ? Random(seed) : Random(0x9E3779B9ull * _order, _order);
+    _seeded = true;
 }
 
 void ParticleSystem::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
-    if (Settings()._playOnAwake) Play(false);
+    // Decided at the first update, so code that adds the component and then
+    // gives it settings gets the settings' choice.
+    _autoPlayPending = true;
 }
 
 void ParticleSystem::OnDisable() {
@@ -70,8 +77,8 @@ std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) const {
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* p : Targets(withChildren)) {
+        p->_autoPlayPending = false;
         if (p->_playing) continue;
-        if (!p->_seeded) p->Awake();
         p->_playing = true;
         p->_time = 0;
         p->_emitCarry = 0;
@@ -108,7 +115,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (!_seeded) Awake();
+    Seed();
     for (int i = 0; i < count; ++i) EmitOne();
 }
 
@@ -178,6 +185,26 @@ void ParticleSystem::FireBursts(float from, float to) {
 void ParticleSystem::Simulate(float dt) {
     if (dt < 0) dt = 0;
     const auto& s = Settings();
+    if (_autoPlayPending) {
+        _autoPlayPending = false;
+        if (s._playOnAwake && !_playing) Play(false);
+    }
+    // Age and move what lives, then emit: new particles start this frame at age 0.
+    glm::vec3 gravity(0, -kGravity * s._gravityModifier, 0);
+    if (s._simulationSpace == ParticleSimulationSpace::Local && s._gravityModifier != 0)
+        gravity = GetTransform()->InverseTransformDirection(gravity);
+    for (size_t i = 0; i < _particles.size();) {
+        Particle& p = _particles[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            p = _particles.back();
+            _particles.pop_back();
+            continue;
+        }
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+        ++i;
+    }
     if (_playing && dt > 0) {
         float before = _time - s._startDelay;
         _time += dt;
@@ -195,22 +222,6 @@ void ParticleSystem::Simulate(float dt) {
                 _burstClock = emitTo;
             }
         }
-    }
-    // Age and move.
-    glm::vec3 gravity(0, -kGravity * s._gravityModifier, 0);
-    if (s._simulationSpace == ParticleSimulationSpace::Local && s._gravityModifier != 0)
-        gravity = GetTransform()->InverseTransformDirection(gravity);
-    for (size_t i = 0; i < _particles.size();) {
-        Particle& p = _particles[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = _particles.back();
-            _particles.pop_back();
-            continue;
-        }
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
-        ++i;
     }
     if (_playing && !s._looping && _time - s._startDelay >= s._duration && _particles.empty()) _playing = false;
 }

@@ -74,12 +74,15 @@ public:
 private:
     std::vector<ParticleSystem*> Targets(bool withChildren) const;
     void EmitOne();
+    void Seed();
     void FireBursts(float from, float to);
 
     std::vector<Particle> _particles;
     Random _random;
     bool _seeded = false;
+    uint32_t _order = 0; ///< creation order, for effects without a seed of their own
     bool _playing = false;
+    bool _autoPlayPending = false; ///< play-on-awake waits for the first update, after set-up code ran
     float _time = 0;       ///< seconds since Play, including the start delay
     float _emitCarry = 0;  ///< fraction of a particle owed by the rate
     float _burstClock = -1; ///< emission time up to which bursts have fired
