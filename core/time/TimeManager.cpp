@@ -61,7 +61,8 @@ void TimeManager::SetTimeScale(const TimeChangeInfo& changeInfo, std::function<v
         return;
     }
     _currentTweener = engine::Tween::To([] { return engine::Time::TimeScale(); },
-                                        [this](float value) { Set(value); }, changeInfo.TimeScale,
+                                        // Through Instance(): the tween may outlive this manager when a runtime resets.
+                                        [](float value) { Instance()->Set(value); }, changeInfo.TimeScale,
                                         changeInfo.SwitchDuration)
                           .SetUpdate(true) // real time: the easing is not slowed by the scale it sets
                           .OnComplete([callback = std::move(callback)] {

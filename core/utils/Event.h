@@ -61,7 +61,7 @@ private:
     template <class...> friend class EventSource;
 };
 
-namespace detail {
+namespace event_detail {
 inline uint64_t NextEventTokenId() {
     static uint64_t last = 0;
     return ++last;
@@ -88,7 +88,7 @@ struct EventHandlerKey {
                std::memcmp(method, other.method, sizeof(method)) == 0;
     }
 };
-} // namespace detail
+} // namespace event_detail
 
 /// The subscribe side of an Event: what an owner hands out so others can
 /// listen without being able to raise it.
@@ -104,7 +104,7 @@ public:
     EventToken Add(Handler handler) { return Push(std::move(handler), {}); }
     /// Subscribes a handler tagged with an owner, for RemoveAll(owner).
     EventToken Add(const void* owner, Handler handler) {
-        detail::EventHandlerKey key;
+        event_detail::EventHandlerKey key;
         key.owner = owner;
         return Push(std::move(handler), key);
     }
@@ -115,7 +115,7 @@ public:
     EventToken Add(T* owner, M C::*method) {
         if (!owner || !method) return {};
         return Push([owner, method](Args... args) { std::invoke(method, owner, args...); },
-                    detail::EventHandlerKey::Of(static_cast<const void*>(owner), method));
+                    event_detail::EventHandlerKey::Of(static_cast<const void*>(owner), method));
     }
 
     /// Removes the subscription of that token; false when it is not (or no
@@ -133,7 +133,7 @@ public:
     template <class T, class C, class M>
         requires std::is_base_of_v<C, T> && std::is_function_v<M>
     bool Remove(T* owner, M C::*method) {
-        const auto key = detail::EventHandlerKey::Of(static_cast<const void*>(owner), method);
+        const auto key = event_detail::EventHandlerKey::Of(static_cast<const void*>(owner), method);
         for (size_t i = 0; i < _entries.size(); ++i)
             if (_entries[i]->key.SameMethod(key)) {
                 Detach(i);
@@ -170,14 +170,14 @@ protected:
     struct Entry {
         uint64_t id = 0;
         Handler handler;
-        detail::EventHandlerKey key;
+        event_detail::EventHandlerKey key;
         bool removed = false;
     };
 
-    EventToken Push(Handler handler, const detail::EventHandlerKey& key) {
+    EventToken Push(Handler handler, const event_detail::EventHandlerKey& key) {
         if (!handler) return {};
         auto entry = std::make_shared<Entry>();
-        entry->id = detail::NextEventTokenId();
+        entry->id = event_detail::NextEventTokenId();
         entry->handler = std::move(handler);
         entry->key = key;
         _entries.push_back(entry);
