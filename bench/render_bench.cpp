@@ -150,7 +150,9 @@ BENCHMARK(BM_FighterFrame)->Arg(2048)->Arg(1024)->Arg(0)->Unit(benchmark::kMilli
 
 int WriteScreenshot(const char* file) {
     Runtime runtime;
-    auto window = WindowService::Open(runtime, BenchWindow());
+    WindowSettings settings = BenchWindow();
+    settings.msaaSamples = 4; // smooth edges for the picture; the benchmark draws without
+    auto window = WindowService::Open(runtime, settings);
     if (!window->HasGraphics()) return 1;
     LoadEnvironment();
     Instantiate(*Resources::LoadTemplate("Tests/Render/TestScene"));

@@ -145,6 +145,7 @@ struct GlRenderer::Impl {
     glm::mat4 lightViewProj{1};
     bool shadowsOn = false;
     float shadowStrength = 0;
+    float shadowNormalOffset = 0;
     glm::vec4 fog{0};
 
     bool Init();
@@ -361,6 +362,7 @@ void GlRenderer::Impl::ShadowPass(const Camera& camera, const std::vector<DrawIt
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsOn = true;
+    shadowNormalOffset = texel * 1.5f;
     shadowStrength = std::clamp(sun->_shadowStrength, 0.0f, 1.0f);
     stats->shadowPass = true;
 }
@@ -609,6 +611,7 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint
     surface.Vec3("u_lightColor", sun ? Rgb(sun->_color) * sun->_intensity : glm::vec3(0));
     surface.Vec3("u_ambient", Rgb(RenderSettings::GetAmbientLight()));
     surface.Float("u_shadowStrength", shadowStrength);
+    surface.Float("u_shadowNormalOffset", shadowNormalOffset);
     surface.Float("u_shadowTexel", sun && sun->_shadows == LightShadows::Soft ? 1.0f / std::max(1, shadowSize) : 0.0f);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex);

@@ -29,6 +29,7 @@ uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProj;
 uniform mat4 u_lightViewProj;
 uniform vec4 u_uvTransform;
+uniform float u_shadowNormalOffset;
 out vec3 v_worldPos;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -38,7 +39,8 @@ void main() {
   v_worldPos = world.xyz;
   v_normal = u_normalMatrix * a_normal;
   v_uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
-  v_shadowPos = u_lightViewProj * world;
+  // Looking the shadow up a little off the surface keeps curved parts from shadowing themselves.
+  v_shadowPos = u_lightViewProj * vec4(world.xyz + normalize(v_normal) * u_shadowNormalOffset, 1.0);
   gl_Position = u_viewProj * world;
 }
 )";
