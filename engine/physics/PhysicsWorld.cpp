@@ -808,6 +808,14 @@ struct PhysicsWorld::Impl {
         RecordVersions();
     }
 
+    /// Closes what the velocity solve left open at joints, parents first
+    /// (joints in creation order), a few passes.
+    void ProjectJoints() {
+        for (int pass = 0; pass < settings.jointProjectionPasses; ++pass)
+            for (Joint* j : joints)
+                if (j->_constraint && j->_constraint->isEnabled()) j->_constraint->ProjectPositions();
+    }
+
     void BreakJoints() {
         for (Joint* j : std::vector<Joint*>(joints)) {
             if (!j->_constraint || (std::isinf(j->_breakForce) && std::isinf(j->_breakTorque))) continue;
@@ -827,6 +835,7 @@ struct PhysicsWorld::Impl {
         PreStep(dt);
         world->stepSimulation(dt, 0, dt);
         ++steps;
+        ProjectJoints();
         WriteTransforms();
         MoveTriggers();
         aabbDirty = true;

@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/JointConstraint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::bullet {
@@ -26,6 +27,29 @@ btScalar SwingTwist(const btQuaternion& qIn, btVector3& swing) {
     swing = RotationVector(s);
     swing.setX(0);
     return 2 * std::atan2(twist.x(), twist.w());
+}
+
+btQuaternion JointConstraint::ClampToLimits(const btQuaternion& target, bool limX, bool limY, bool limZ) const {
+    const JointConstraintParams& p = _params;
+    btVector3 swing;
+    btScalar twist = SwingTwist(target, swing);
+    if (limX) twist = std::clamp(twist, p.lowTwist, p.highTwist);
+    btScalar sy = swing.y(), sz = swing.z();
+    if (limY && limZ) {
+        btScalar k = (sy / p.swingY) * (sy / p.swingY) + (sz / p.swingZ) * (sz / p.swingZ);
+        if (k > 1) {
+            btScalar f = 1 / std::sqrt(k);
+            sy *= f;
+            sz *= f;
+        }
+    } else {
+        if (limY) sy = std::clamp(sy, -p.swingY, p.swingY);
+        if (limZ) sz = std::clamp(sz, -p.swingZ, p.swingZ);
+    }
+    btVector3 s(0, sy, sz);
+    btScalar angle = s.length();
+    btQuaternion swingQ = angle > btScalar(1e-9) ? btQuaternion(s / angle, angle) : btQuaternion::getIdentity();
+    return swingQ * btQuaternion(btVector3(1, 0, 0), twist);
 }
 
 JointConstraint::JointConstraint(btRigidBody& a, btRigidBody& b, const JointConstraintParams& params)
@@ -65,6 +89,90 @@ void JointConstraint::AddAngular(const btVector3& axis, btScalar error, btScalar
     r.invMass = axis.dot(m_rbA.getInvInertiaTensorWorld() * axis) + axis.dot(m_rbB.getInvInertiaTensorWorld() * axis);
 }
 
+namespace {
+// Turns a body by a small rotation vector (rad, world) about its centre of mass.
+void Turn(btTransform& t, const btVector3& angle) {
+    btQuaternion q = t.getRotation();
+    btQuaternion dq(angle.x(), angle.y(), angle.z(), 0);
+    q += (dq * q) * btScalar(0.5);
+    q.normalize();
+    t.setRotation(q);
+}
+} // namespace
+
+btScalar JointConstraint::ProjectPositions() {
+    const JointConstraintParams& p = _params;
+    btRigidBody& a = m_rbA;
+    btRigidBody& b = m_rbB;
+    btScalar wA = a.getInvMass(), wB = b.getInvMass();
+    if (wA + wB <= 0) return 0;
+    btTransform tA = a.getCenterOfMassTransform(), tB = b.getCenterOfMassTransform();
+    btVector3 fA = a.getLinearFactor(), fB = b.getLinearFactor();
+    btVector3 gA = a.getAngularFactor(), gB = b.getAngularFactor();
+    const btMatrix3x3& iA = a.getInvInertiaTensorWorld();
+    const btMatrix3x3& iB = b.getInvInertiaTensorWorld();
+    bool moved = false;
+
+    // Locked rotation first (welds): restore the rest rotation.
+    bool allAngularLocked = p.angular[0] == AxisMotion::Locked && p.angular[1] == AxisMotion::Locked && p.angular[2] == AxisMotion::Locked;
+    if (allAngularLocked) {
+        btQuaternion rel = ((tB * p.frameB).getRotation()).inverse() * (tA * p.frameA).getRotation();
+        if (rel.w() < 0) rel = -rel;
+        btVector3 local = RotationVector(rel);
+        btVector3 c = (tA * p.frameA).getBasis() * local; // world rotation error of A against B
+        btMatrix3x3 k = iA + iB;
+        if (c.length2() > btScalar(1e-10) && btFabs(k.determinant()) > btScalar(1e-12)) {
+            btVector3 lambda = k.inverse() * (-c);
+            Turn(tA, (iA * lambda) * gA);
+            Turn(tB, -((iB * lambda) * gB));
+            moved = true;
+        }
+    }
+
+    // Locked linear axes: solve K * lambda = -C for the anchor error C.
+    btTransform wfA = tA * p.frameA, wfB = tB * p.frameB;
+    btVector3 d = wfA.getOrigin() - wfB.getOrigin();
+    const btMatrix3x3& axes = wfB.getBasis();
+    btVector3 c(0, 0, 0);
+    int lockedAxes = 0;
+    for (int i = 0; i < 3; ++i)
+        if (p.linear[i] == AxisMotion::Locked) {
+            c += axes.getColumn(i) * d.dot(axes.getColumn(i));
+            ++lockedAxes;
+        }
+    btScalar gap = c.length();
+    if (lockedAxes > 0 && gap > btScalar(1e-5)) {
+        btVector3 rA = wfA.getOrigin() - tA.getOrigin();
+        btVector3 rB = wfB.getOrigin() - tB.getOrigin();
+        auto skew = [](const btVector3& v) { return btMatrix3x3(0, -v.z(), v.y(), v.z(), 0, -v.x(), -v.y(), v.x(), 0); };
+        btMatrix3x3 sA = skew(rA), sB = skew(rB);
+        btMatrix3x3 k = btMatrix3x3::getIdentity().scaled(btVector3(1, 1, 1)) * 0;
+        for (int i = 0; i < 3; ++i) k[i][i] = wA * fA[i] + wB * fB[i];
+        k = k - sA * iA * sA - sB * iB * sB;
+        if (btFabs(k.determinant()) > btScalar(1e-12)) {
+            btVector3 lambda = k.inverse() * (-c);
+            if (lockedAxes < 3) {
+                // Push only along the locked axes.
+                btVector3 l(0, 0, 0);
+                for (int i = 0; i < 3; ++i)
+                    if (p.linear[i] == AxisMotion::Locked) l += axes.getColumn(i) * lambda.dot(axes.getColumn(i));
+                lambda = l;
+            }
+            tA.setOrigin(tA.getOrigin() + (lambda * wA) * fA);
+            Turn(tA, (iA * rA.cross(lambda)) * gA);
+            tB.setOrigin(tB.getOrigin() - (lambda * wB) * fB);
+            Turn(tB, -((iB * rB.cross(lambda)) * gB));
+            moved = true;
+        }
+    }
+    if (moved) {
+        if (wA > 0) a.setCenterOfMassTransform(tA);
+        if (wB > 0) b.setCenterOfMassTransform(tB);
+    }
+    btVector3 left = (a.getCenterOfMassTransform() * p.frameA).getOrigin() - (b.getCenterOfMassTransform() * p.frameB).getOrigin();
+    return lockedAxes > 0 ? left.length() : 0;
+}
+
 void JointConstraint::getInfo1(btConstraintInfo1* info) {
     _rowCount = 0;
     const JointConstraintParams& p = _params;
@@ -74,20 +182,6 @@ void JointConstraint::getInfo1(btConstraintInfo1* info) {
     btTransform fB = tB * p.frameB;
     const btMatrix3x3& bA = fA.getBasis();
     const btMatrix3x3& bB = fB.getBasis();
-
-    // Linear rows along B's joint axes.
-    btVector3 rA = fA.getOrigin() - tA.getOrigin();
-    btVector3 rB = fB.getOrigin() - tB.getOrigin();
-    btVector3 d = fA.getOrigin() - fB.getOrigin();
-    _lastGap = d.length();
-    for (int i = 0; i < 3; ++i) {
-        if (p.linear[i] == AxisMotion::Free) continue;
-        btVector3 n = bB.getColumn(i);
-        btScalar c = d.dot(n);
-        if (p.linear[i] == AxisMotion::Locked || p.linearLimit < MinLimit) AddLinear(n, rA, rB, c, -Inf, Inf);
-        else if (c > p.linearLimit) AddLinear(n, rA, rB, c - p.linearLimit, -Inf, 0);
-        else if (c < -p.linearLimit) AddLinear(n, rA, rB, c + p.linearLimit, 0, Inf);
-    }
 
     // Angular rows on the rotation of A's frame relative to B's frame.
     btQuaternion qA = fA.getRotation();
@@ -102,19 +196,39 @@ void JointConstraint::getInfo1(btConstraintInfo1* info) {
         btVector3 e = RotationVector(rel);
         for (int i = 0; i < 3; ++i) AddAngular(bA.getColumn(i), e[i], -Inf, Inf, RowKind::Hard, nullptr);
     } else {
+        bool limX = mx == AxisMotion::Limited && !lockX;
+        bool limY = my == AxisMotion::Limited && !lockY, limZ = mz == AxisMotion::Limited && !lockZ;
+        btVector3 twistAxis = bA.getColumn(0);
+
+        // Drives first: the error is the rotation still to go, in A's joint
+        // frame, towards a target kept inside the limits (a drive never
+        // fights a limit). Hard rows come after them, so within each solver
+        // pass locks and limits have the last word.
+        bool driveX = !lockX && p.driveX.Active();
+        bool driveYZ = !(lockY && lockZ) && p.driveYZ.Active();
+        if (driveX || driveYZ) {
+            btQuaternion target = p.target;
+            if (limX || limY || limZ) target = ClampToLimits(target, limX, limY, limZ);
+            btVector3 togo;
+            btScalar twistToGo = SwingTwist(rel.inverse() * target, togo);
+            if (driveX) AddAngular(twistAxis, -twistToGo, -Inf, Inf, RowKind::Drive, &p.driveX);
+            if (driveYZ) {
+                if (!lockY) AddAngular(bA.getColumn(1), -togo.y(), -Inf, Inf, RowKind::Drive, &p.driveYZ);
+                if (!lockZ) AddAngular(bA.getColumn(2), -togo.z(), -Inf, Inf, RowKind::Drive, &p.driveYZ);
+            }
+        }
+
         btVector3 swing;
         btScalar twist = SwingTwist(rel, swing);
-        btVector3 twistAxis = bA.getColumn(0);
         if (lockX) {
             btScalar mid = mx == AxisMotion::Limited ? (p.lowTwist + p.highTwist) / 2 : 0;
             AddAngular(twistAxis, twist - mid, -Inf, Inf, RowKind::Hard, nullptr);
-        } else if (mx == AxisMotion::Limited) {
+        } else if (limX) {
             if (twist < p.lowTwist) AddAngular(twistAxis, twist - p.lowTwist, 0, Inf, RowKind::Hard, nullptr);
             else if (twist > p.highTwist) AddAngular(twistAxis, twist - p.highTwist, -Inf, 0, RowKind::Hard, nullptr);
         }
         btVector3 axisY = bB.getColumn(1), axisZ = bB.getColumn(2);
         btScalar sy = swing.y(), sz = swing.z();
-        bool limY = my == AxisMotion::Limited && !lockY, limZ = mz == AxisMotion::Limited && !lockZ;
         if (lockY) AddAngular(axisY, sy, -Inf, Inf, RowKind::Hard, nullptr);
         if (lockZ) AddAngular(axisZ, sz, -Inf, Inf, RowKind::Hard, nullptr);
         if (limY && limZ) {
@@ -140,20 +254,21 @@ void JointConstraint::getInfo1(btConstraintInfo1* info) {
                 else if (sz < -p.swingZ) AddAngular(axisZ, sz + p.swingZ, 0, Inf, RowKind::Hard, nullptr);
             }
         }
-
-        // Drives: the error is the rotation still to go, in A's joint frame.
-        bool driveX = !lockX && p.driveX.Active();
-        bool driveYZ = !(lockY && lockZ) && p.driveYZ.Active();
-        if (driveX || driveYZ) {
-            btVector3 togo;
-            btScalar twistToGo = SwingTwist(rel.inverse() * p.target, togo);
-            if (driveX) AddAngular(twistAxis, -twistToGo, -Inf, Inf, RowKind::Drive, &p.driveX);
-            if (driveYZ) {
-                if (!lockY) AddAngular(bA.getColumn(1), -togo.y(), -Inf, Inf, RowKind::Drive, &p.driveYZ);
-                if (!lockZ) AddAngular(bA.getColumn(2), -togo.z(), -Inf, Inf, RowKind::Drive, &p.driveYZ);
-            }
-        }
     }
+    // Linear rows along B's joint axes.
+    btVector3 rA = fA.getOrigin() - tA.getOrigin();
+    btVector3 rB = fB.getOrigin() - tB.getOrigin();
+    btVector3 d = fA.getOrigin() - fB.getOrigin();
+    _lastGap = d.length();
+    for (int i = 0; i < 3; ++i) {
+        if (p.linear[i] == AxisMotion::Free) continue;
+        btVector3 n = bB.getColumn(i);
+        btScalar c = d.dot(n);
+        if (p.linear[i] == AxisMotion::Locked || p.linearLimit < MinLimit) AddLinear(n, rA, rB, c, -Inf, Inf);
+        else if (c > p.linearLimit) AddLinear(n, rA, rB, c - p.linearLimit, -Inf, 0);
+        else if (c < -p.linearLimit) AddLinear(n, rA, rB, c + p.linearLimit, 0, Inf);
+    }
+
     info->m_numConstraintRows = _rowCount;
     info->nub = _rowCount;
 }

@@ -61,6 +61,14 @@ public:
     btTransform WorldFrameA() const { return m_rbA.getCenterOfMassTransform() * _params.frameA; }
     btTransform WorldFrameB() const { return m_rbB.getCenterOfMassTransform() * _params.frameB; }
 
+    /// Position pass after the velocity solve: moves and turns the two
+    /// bodies (by their inverse masses and inertias) so that the locked
+    /// linear axes meet again and a fully locked rotation is restored. The
+    /// velocity solver works on a linear model, so fast spins open joints by
+    /// their curvature; this closes them without touching velocities.
+    /// Returns the anchor gap left, m.
+    btScalar ProjectPositions();
+
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
     void setParam(int, btScalar, int) override {}
@@ -77,6 +85,8 @@ private:
         btScalar invMass;     // J M^-1 J^T of the row
     };
     void AddLinear(const btVector3& n, const btVector3& rA, const btVector3& rB, btScalar error, btScalar lo, btScalar hi);
+    /// The target with its twist and swing moved inside the limited ranges.
+    btQuaternion ClampToLimits(const btQuaternion& target, bool limX, bool limY, bool limZ) const;
     void AddAngular(const btVector3& axis, btScalar error, btScalar lo, btScalar hi, RowKind kind, const DriveParams* drive);
 
     JointConstraintParams _params;
