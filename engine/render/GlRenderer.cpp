@@ -612,7 +612,7 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint
     surface.Vec3("u_ambient", Rgb(RenderSettings::GetAmbientLight()));
     surface.Float("u_shadowStrength", shadowStrength);
     surface.Float("u_shadowNormalOffset", shadowNormalOffset);
-    surface.Float("u_shadowTexel", sun && sun->_shadows == LightShadows::Soft ? 1.0f / std::max(1, shadowSize) : 0.0f);
+    surface.Float("u_shadowTexel", sun && sun->_shadows == LightShadows::Soft ? 2.0f / std::max(1, shadowSize) : 0.0f);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glActiveTexture(GL_TEXTURE0);

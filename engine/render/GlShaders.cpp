@@ -69,11 +69,14 @@ uniform sampler2DShadow u_shadowMap;
 float ShadowLight() {
   vec3 p = v_shadowPos.xyz / v_shadowPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-  float sum = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      sum += texture(u_shadowMap, vec3(p.xy + vec2(float(x), float(y)) * u_shadowTexel, p.z));
-  return sum / 9.0;
+  // Each lookup already blends four texels (linear filtering with compare);
+  // four of them half a texel apart give a soft 4x4 edge.
+  vec2 o = vec2(0.5 * u_shadowTexel);
+  float sum = texture(u_shadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z))
+            + texture(u_shadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z))
+            + texture(u_shadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z))
+            + texture(u_shadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
+  return sum * 0.25;
 }
 
 void main() {
