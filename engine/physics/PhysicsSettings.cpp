@@ -10,8 +10,9 @@ std::optional<PhysicsSettings> LoadPhysicsSettings(const std::string& fileIn) {
     auto doc = Resources::ReadJsonFile(file);
     if (!doc) return std::nullopt;
     ReadContext ctx(file);
+    if (doc->is_object()) doc->erase("comment");
     PhysicsSettings settings;
-    if (!ReadReflected(*doc, settings, ctx)) return std::nullopt;
+    ReadReflected(*doc, settings, ctx); // bad fields are logged; the good ones still apply
     if (settings.solverIterations < 1) {
         ReadScope s(ctx, "solverIterations");
         ctx.Error("must be at least 1");

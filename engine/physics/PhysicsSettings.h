@@ -64,8 +64,9 @@ struct PhysicsSettings {
 
 /// Reads the settings file (default: <data root>/PhysicsSettings.json) and
 /// turns the "ignore" names into collision masks with the current layer
-/// names (load data/Layers.json first). Errors name the file and the field;
-/// nullopt when the file is missing or unreadable.
+/// names (load data/Layers.json first). Errors name the file and the field
+/// and leave that field at its default; nullopt only when the file is
+/// missing or not JSON.
 std::optional<PhysicsSettings> LoadPhysicsSettings(const std::string& file = {});
 
 } // namespace engine
