@@ -154,8 +154,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape() const {
             glm::vec3 p = v * s - offset;
             hull->addPoint(btVector3(p.x, p.y, p.z), false);
         }
+        hull->setMargin(0.005f); // hulls grow by their margin: keep it small
         hull->recalcLocalAabb();
-        hull->setMargin(0.005f);
         return hull;
     }
     std::vector<float> points;
