@@ -14,6 +14,7 @@ public:
     glm::ivec2 WindowSize() const override { return _size; }
     void PumpEvents(SdlEventRouter&) override {}
     void Present() override {}
+    void SetSize(glm::ivec2 points) override { _size = glm::max(points, glm::ivec2(1)); }
     void SetFullScreen(bool) override {}
     bool IsFullScreen() const override { return false; }
     bool HasVsync() const override { return false; }

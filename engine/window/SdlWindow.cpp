@@ -102,6 +102,8 @@ void SdlWindow::PumpEvents(SdlEventRouter& router) {
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(_window); }
 
+void SdlWindow::SetSize(glm::ivec2 points) { SDL_SetWindowSize(_window, std::max(1, points.x), std::max(1, points.y)); }
+
 void SdlWindow::SetFullScreen(bool f) {
     if (_offscreen) return;
     if (SDL_SetWindowFullscreen(_window, f ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)

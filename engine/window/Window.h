@@ -33,6 +33,8 @@ public:
     virtual void PumpEvents(SdlEventRouter& router) = 0;
     /// Shows the drawn frame (swaps buffers).
     virtual void Present() = 0;
+    /// Resizes the window (in points); the drawable follows at the next event pump.
+    virtual void SetSize(glm::ivec2 points) = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;
     virtual bool IsFullScreen() const = 0;
     /// Presents wait for the display's refresh.

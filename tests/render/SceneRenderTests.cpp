@@ -10,6 +10,9 @@
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/OverlayDraw.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/EnvironmentSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -269,6 +272,66 @@ TEST(GlesContext, TheShadersCompileAsGlslEs300) {
     runtime.Run(2);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_GT(window->GetRenderSystem().Stats().drawCalls, 10);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneRender, OverlayQuadsAndDebugLinesLandOnTheirPixels) {
+    // Overlay rectangles are in drawable pixels from the bottom-left corner.
+    OverlayDraw::Quad({10, 20, 40, 30}, Color(0, 1, 0, 1));
+    OverlayDraw::Quad({30, 30, 40, 30}, Color(0, 0, 1, 0.5f)); // half over the first, later on top
+    glm::vec3 a = camera->ScreenToWorldPoint({300, 100, 3}), b = camera->ScreenToWorldPoint({500, 100, 3});
+    DebugDraw::Line(a, b, Color::red, 0, false);
+    Image image = Frame();
+    EXPECT_EQ(Diff(image.At(15, 25), {0, 255, 0, 255}), 0);
+    EXPECT_LE(Diff(image.At(45, 40), {0, 128, 128, 255}), 6);
+    EXPECT_NE(Diff(image.At(15, 55), {0, 255, 0, 255}), 0); // above the first quad
+    int red = 0;
+    for (int x = 310; x < 490; ++x)
+        for (int y = 98; y <= 102; ++y) {
+            Rgba8 p = image.At(x, y);
+            if (p.r > 200 && p.g < 60 && p.b < 60) { ++red; break; }
+        }
+    EXPECT_GT(red, 170);
+    // Both are for one drawn frame.
+    runtime->Tick(1.0 / 60);
+    EXPECT_TRUE(OverlayDraw::Quads().empty());
+    EXPECT_TRUE(DebugDraw::Lines().empty());
+}
+
+TEST_F(SceneRender, ASkinSwapsTheMeshAndMaterialsOfASkinnedRenderer) {
+    SceneObject* o = SceneObject::Create("Cape");
+    glm::vec3 eye = camera->GetTransform()->GetPosition();
+    o->GetTransform()->SetPosition(eye + (Find("Marker")->GetPosition() - eye) * 0.9f); // in front of the marker
+    auto* skinned = o->AddComponent<SkinnedMeshRenderer>();
+    Image before = Frame();
+    EXPECT_EQ(Diff(PixelOf(before, o->GetTransform()->GetPosition()), {255, 0, 255, 255}), 0) << "nothing drawn yet";
+    auto yellow = std::make_shared<Material>();
+    yellow->_shader = MaterialShader::Unlit;
+    yellow->_color = Color(1, 1, 0, 1);
+    skinned->SetSharedMesh(Mesh::CreateBox({0.3f, 0.3f, 0.3f}));
+    skinned->SetSharedMaterials({yellow});
+    EXPECT_EQ(Diff(PixelOf(Frame(), o->GetTransform()->GetPosition()), {255, 255, 0, 255}), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneRender, AResizedWindowDrawsAtItsNewSize) {
+    window->GetWindow().SetSize({400, 300});
+    runtime->Tick(1.0 / 60);
+    runtime->Tick(1.0 / 60);
+    ASSERT_EQ(Screen::Width(), 400);
+    ASSERT_EQ(Screen::Height(), 300);
+    Image image = Frame();
+    ASSERT_EQ(image.width, 400);
+    ASSERT_EQ(image.height, 300);
+    glm::vec3 marker = camera->WorldToScreenPoint(Find("Marker")->GetPosition());
+    Rgba8 p = image.At(static_cast<int>(marker.x), static_cast<int>(marker.y));
+    EXPECT_EQ(Diff(p, {255, 0, 255, 255}), 0) << "the projection follows the new aspect";
 }
 
 } // namespace
