@@ -105,6 +105,7 @@ struct ShapeCase {
     glm::vec3 query;
     glm::vec3 closest;
     glm::vec3 boundsExtents;
+    float boundsTolerance = 1e-4f; // hulls are rounded outwards by a 5 mm margin
 };
 
 class ShapeTest : public PhysicsFixture, public ::testing::WithParamInterface<ShapeCase> {};
@@ -140,7 +141,7 @@ TEST_P(ShapeTest, ClosestPointAndBounds) {
     EXPECT_NEAR(glm::length(p - (glm::vec3(10, 0, 0) + c.closest)), 0.0f, 1e-4f) << c.name;
     Bounds b = col->GetBounds();
     EXPECT_NEAR(glm::length(b.center - glm::vec3(10, 0, 0)), 0.0f, 1e-4f) << c.name;
-    EXPECT_NEAR(glm::length(b.extents - c.boundsExtents), 0.0f, 0.011f) << c.name;
+    EXPECT_NEAR(glm::length(b.extents - c.boundsExtents), 0.0f, c.boundsTolerance) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest,
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest,
                                            ShapeCase{"sphere", 1, {0, 3, 0}, {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}},
                                            ShapeCase{"capsule_side", 2, {0.3f, 1, 0}, {0.3f, 0.25f, 0}, {1, 0.25f, 0.25f}},
                                            ShapeCase{"capsule_cap", 2, {3, 0, 0}, {1, 0, 0}, {1, 0.25f, 0.25f}},
-                                           ShapeCase{"convex_mesh", 3, {0, 0, 2}, {0, 0, 0.5f}, {0.5f, 0.5f, 0.5f}}),
+                                           ShapeCase{"convex_mesh", 3, {0, 0, 2}, {0, 0, 0.5f}, {0.5f, 0.5f, 0.5f}, 0.02f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryTest, ScaleGrowsShapes) {
