@@ -8,7 +8,7 @@ Assets without an entry get the md5 of their path, which is stable too.
 
   tools/guids.py --data data --out build/StreamingAssets/guids   # write the map
   tools/guids.py --data data --assign                           # store guids of new assets
-  tools/guids.py --data data --check                            # fail when an asset has none stored
+  tools/guids.py --data data --check                            # fail on entries of assets that are gone
 """
 import argparse
 import hashlib
@@ -53,15 +53,19 @@ def main():
     parser.add_argument("--data", required=True, help="the data folder")
     parser.add_argument("--out", help="where to write the guid map")
     parser.add_argument("--assign", action="store_true", help="store guids for assets that have none")
-    parser.add_argument("--check", action="store_true", help="fail when an asset has no stored guid")
+    parser.add_argument("--check", action="store_true", help="fail when the store names assets that are gone")
     args = parser.parse_args()
 
     store_path = os.path.join(args.data, "guids.json")
     store = load_store(store_path)
     assets = linkable_assets(args.data)
     missing = [a for a in assets if a not in store]
-    if args.check and missing:
-        sys.exit("assets without a stored guid (run tools/guids.py --data data --assign):\n  " + "\n  ".join(missing))
+    if args.check:
+        stale = sorted(k for k in store if k not in assets)
+        if stale:
+            sys.exit("guids stored for assets that are gone (moved? move the key):\n  " + "\n  ".join(stale))
+        if missing:
+            print("assets using their path's guid (store them with --assign):\n  " + "\n  ".join(missing))
     guids = {a: store.get(a) or hashlib.md5(a.encode("utf-8")).hexdigest() for a in assets}
     if args.assign:
         kept = {k: v for k, v in store.items() if k in guids}

@@ -1,35 +1,75 @@
 #pragma once
-// Creates, starts and finishes the levels of the catalogue. (The catalogue
-// and level templates arrive with the level loop; for now it counts what it
-// was asked and moves the game state as the game's manager does.)
+// Creates the level at the player's place in the catalogue with its
+// location's environment, starts it, listens for its finish, advances the
+// progress counters and reports start and finish to analytics.
 #include "core/bootstrap/SingletonBehaviour.h"
+#include "levels/catalogue/CommonLocationsSettings.h"
+#include "levels/lifecycle/CommonLevel.h"
 #include "levels/lifecycle/CurrentLevelAnalyticsInfo.h"
 
-namespace engine {
-class Transform;
-}
-class CameraController;
+#include "engine/core/ObjectRef.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+/// Parameters of an analytics event, in send order.
+using LevelEventData = std::vector<std::pair<std::string, std::variant<std::string, int, bool, float>>>;
 
 class CommonLevelsManager : public SingletonBehaviour<CommonLevelsManager> {
     ENGINE_TYPE(CommonLevelsManager, SingletonBehaviour<CommonLevelsManager>)
 public:
-    virtual void CreateLevel();
+    std::shared_ptr<CommonLocationsSettings> _currentLocationsSettings;
+    bool _useAnotherCounterForBonusLevel = false;
+
+    CommonLocationsSettings* CurrentLocationsSettings() const { return _currentLocationsSettings.get(); }
+    CommonLevel* CurrentLevel() const { return _currentLevel.Get(); }
+    CurrentLevelAnalyticsInfo CurrentLevelAnalytics() const { return _currentLevelAnalytics; }
+    CommonLevelInfo* CurrentLevelInfo() const { return _currentLevelInfo; }
+    CommonLocationInfo* CurrentLocationInfo() const { return _currentLocationInfo; }
+    engine::Transform* SpawnObjectsRoot() const;
+    CameraController* CurrentCameraController() const;
+
+    /// The level at the current catalogue position.
+    void CreateLevel();
+    virtual void CreateLevel(CommonLevelInfo* levelInfo, CommonLocationInfo* location);
     virtual void StartLevel();
-    const CurrentLevelAnalyticsInfo& CurrentLevelAnalytics() const { return _analytics; }
-    engine::Transform* SpawnObjectsRoot() const { return nullptr; }
-    CameraController* CurrentCameraController() const { return nullptr; }
-    int CreatedLevels() const { return _created; }
-    int StartedLevels() const { return _started; }
+    virtual void CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info);
+    virtual void EditStartEventData(LevelEventData& data) {}
+    virtual void EditFinishEventData(LevelEventData& data) {}
+    void InvokeFinishEvent(bool isWin);
+
+    /// Counts of this run, for the run report.
+    int LevelsStarted() const { return _started; }
+    int LevelsWon() const { return _won; }
+    int LevelsLost() const { return _lost; }
+
+    static void Reflect(engine::Reflector<CommonLevelsManager>& r);
 
 protected:
-    CurrentLevelAnalyticsInfo _analytics;
-    int _created = 0;
-    int _started = 0;
+    /// True when a level was created (a missing template leaves the previous state).
+    bool _lastCreateSucceeded = false;
+
+private:
+    LevelEventData StartEventData() const;
+    void SendLevelEvent(const std::string& name, const LevelEventData& data);
+
+    engine::ObjectRef<CommonLevel> _currentLevel;
+    CurrentLevelAnalyticsInfo _currentLevelAnalytics;
+    CommonLevelInfo* _currentLevelInfo = nullptr;
+    CommonLocationInfo* _currentLocationInfo = nullptr;
+    engine::Signal<const CommonLevelFinishInfo&>::Token _finishToken = 0;
+    int _started = 0, _won = 0, _lost = 0;
 };
 
-/// The game's levels manager: after each level is created the game enters Menu.
+/// The game's levels manager: Menu after each creation, Finish and the
+/// result screen after each finish.
 class LevelsManager : public CommonLevelsManager {
     ENGINE_TYPE(LevelsManager, CommonLevelsManager)
 public:
-    void CreateLevel() override;
+    using CommonLevelsManager::CreateLevel;
+    void CreateLevel(CommonLevelInfo* levelInfo, CommonLocationInfo* location) override;
+    void CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) override;
 };

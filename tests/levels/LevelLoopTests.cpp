@@ -1,0 +1,156 @@
+// The catalogue order, the level lifecycle and the loop of the game.
+#include "../support/EngineFixture.h"
+
+#include "core/save/StatisticsManager.h"
+#include "core/states/GameStateManager.h"
+#include "levels/catalogue/CommonLocationsSettings.h"
+#include "levels/lifecycle/CommonLevelsManager.h"
+#include "levels/lifecycle/PlaceholderLevelFinisher.h"
+#include "levels/results/FinishScreens.h"
+#include "ui/screens/ScreensManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/data/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+
+using engine::SceneObject;
+
+namespace {
+void Click(const char* name) {
+    SceneObject* o = SceneObject::Find(name);
+    ASSERT_TRUE(o) << name;
+    ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << name;
+}
+} // namespace
+
+class LevelLoopTest : public EngineFixture {
+protected:
+    void Boot() {
+        ASSERT_TRUE(engine::LoadScene("Main"));
+        Frames(2);
+    }
+    CommonLevelsManager* Levels() { return CommonLevelsManager::Instance(); }
+    GameState State() { return GameStateManager::Instance()->GetGameState(); }
+    /// Plays the current level to its end (the placeholder arena finishes by itself).
+    void PlayToFinish() {
+        Click("PlayButton");
+        ASSERT_EQ(State(), GameState::Game);
+        for (int i = 0; i < 600 && State() == GameState::Game; ++i) Frames(1);
+        ASSERT_EQ(State(), GameState::Finish);
+    }
+};
+
+TEST_F(LevelLoopTest, CatalogueNumbersRunThroughTutorialsOnceThenMainLocationsForever) {
+    Boot();
+    CommonLocationsSettings* catalogue = Levels()->CurrentLocationsSettings();
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->LevelsCount(), 8);
+    std::vector<int> numbers;
+    for (int i = 0; i < 14; ++i) {
+        numbers.push_back(Levels()->CurrentLevelAnalytics().LevelNumber);
+        PlayToFinish();
+        Click("NextButton");
+        ASSERT_EQ(State(), GameState::Menu);
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(StatisticsManager::Instance()->CurrentLocationIndex(), 1 + 2 + 2); // tutorial, two passes of two main
+}
+
+TEST_F(LevelLoopTest, PlayFinishNextAppliesTheNextLocationEnvironment) {
+    Boot();
+    EXPECT_EQ(State(), GameState::Menu);
+    EXPECT_EQ(ScreensManager::Instance()->CurrentScreenName(), "GameScreen");
+    EXPECT_FALSE(engine::RenderSettings::GetFog()); // the tutorial location has none
+    for (int i = 0; i < 2; ++i) {
+        PlayToFinish();
+        EXPECT_EQ(ScreensManager::Instance()->CurrentScreenName(), "FinishWinScreen");
+        Click("NextButton");
+    }
+    // Third level: the first main location, with fog.
+    EXPECT_EQ(Levels()->CurrentLocationInfo()->LocationName, "Night City");
+    EXPECT_TRUE(engine::RenderSettings::GetFog());
+    EXPECT_EQ(engine::RenderSettings::GetFogMode(), engine::FogMode::Linear);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::GetFogEndDistance(), 70);
+    EXPECT_EQ(engine::RenderSettings::GetSkybox(), Levels()->CurrentLocationInfo()->SkyboxMaterial);
+    StatisticsManager* s = StatisticsManager::Instance();
+    EXPECT_EQ(s->StartedLevelsCount(), 2);
+    EXPECT_EQ(s->CompletedLevelsCount(), 2);
+    EXPECT_EQ(Levels()->CurrentLevelAnalytics().LevelCount, 3);
+    EXPECT_EQ(Levels()->CurrentLevelAnalytics().LevelName, "citylevel1");
+}
+
+TEST_F(LevelLoopTest, ALossReplaysTheSameLevelAndCountsOnlyTheStart) {
+    Boot();
+    Levels()->CurrentLevel()->GetComponent<PlaceholderLevelFinisher>()->_isWin = false;
+    std::string name = Levels()->CurrentLevelAnalytics().LevelName;
+    PlayToFinish();
+    EXPECT_EQ(ScreensManager::Instance()->CurrentScreenName(), "FinishLoseScreen");
+    Click("RetryButton");
+    StatisticsManager* s = StatisticsManager::Instance();
+    EXPECT_EQ(s->CurrentLocationLevelIndex(), 0);
+    EXPECT_EQ(s->CompletedLevelsCount(), 0);
+    EXPECT_EQ(s->StartedLevelsCount(), 1);
+    EXPECT_EQ(Levels()->CurrentLevelAnalytics().LevelName, name);
+    EXPECT_EQ(Levels()->CurrentLevelAnalytics().LevelCount, 2);
+    EXPECT_EQ(Levels()->LevelsLost(), 1);
+}
+
+TEST_F(LevelLoopTest, BonusWinsCountApartAndLoopAdvancesAfterAFullPass) {
+    Boot();
+    StatisticsManager* s = StatisticsManager::Instance();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Levels()->CurrentLevelAnalytics().LevelLoop, 1) << i;
+        PlayToFinish();
+        Click("NextButton");
+    }
+    EXPECT_EQ(s->CompletedBonusLevelsCount(), 1); // CityLevel2 is the bonus level
+    EXPECT_EQ(s->CompletedLevelsCount(), 7);
+    EXPECT_EQ(Levels()->CurrentLevelAnalytics().LevelLoop, 2);
+}
+
+TEST_F(LevelLoopTest, ASecondFinishOfTheSameLevelCountsOnce) {
+    Boot();
+    CommonLevel* level = Levels()->CurrentLevel();
+    int reentered = 0;
+    // A handler that finishes again from inside the finish (a late pellet, a death zone).
+    level->OnLevelFinished.AddListener([&](const CommonLevelFinishInfo&) {
+        ++reentered;
+        level->FinishLevel(false);
+    });
+    Click("PlayButton");
+    level->FinishLevel(true);
+    level->FinishLevel(true);
+    EXPECT_EQ(reentered, 1);
+    EXPECT_EQ(StatisticsManager::Instance()->CompletedLevelsCount(), 1);
+    EXPECT_EQ(Levels()->LevelsWon(), 1);
+    EXPECT_EQ(Levels()->LevelsLost(), 0);
+}
+
+TEST_F(LevelLoopTest, MissingLevelTemplateIsLoggedAndTheGameKeepsItsLevel) {
+    Boot();
+    CommonLevel* before = Levels()->CurrentLevel();
+    CommonLevelInfo broken;
+    broken.LevelTemplateAsset.AssetGuid = "00000000000000000000000000000000";
+    engine::LogCapture log;
+    Levels()->CreateLevel(&broken, Levels()->CurrentLocationInfo());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't create the level"));
+    EXPECT_EQ(Levels()->CurrentLevel(), before);
+    EXPECT_EQ(State(), GameState::Menu);
+    Click("PlayButton");
+    EXPECT_EQ(State(), GameState::Game);
+}
+
+TEST(CatalogueTest, EmptyMainListIsRefusedInsteadOfLooping) {
+    engine::Runtime runtime;
+    CommonLocationsSettings empty;
+    engine::LogCapture log;
+    EXPECT_EQ(empty.CurrentLocation(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no main location"));
+    CommonLocationsSettings hollow;
+    hollow._locationInfos.resize(2); // locations without levels
+    EXPECT_EQ(hollow.CurrentLocation(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no main location of the catalogue has a level"));
+    EXPECT_EQ(hollow.LocationByIndex(5), &hollow._locationInfos[1]);
+}
