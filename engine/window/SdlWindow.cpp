@@ -102,6 +102,13 @@ void SdlWindow::PumpEvents(SdlEventRouter& router) {
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(_window); }
 
+float SdlWindow::Dpi() const {
+    float dpi = 0;
+    int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 96;
+    return dpi;
+}
+
 void SdlWindow::SetSize(glm::ivec2 points) { SDL_SetWindowSize(_window, std::max(1, points.x), std::max(1, points.y)); }
 
 void SdlWindow::SetFullScreen(bool f) {

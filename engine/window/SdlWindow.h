@@ -22,6 +22,7 @@ public:
     glm::ivec2 WindowSize() const override;
     void PumpEvents(SdlEventRouter& router) override;
     void Present() override;
+    float Dpi() const override;
     void SetSize(glm::ivec2 points) override;
     void SetFullScreen(bool fullScreen) override;
     bool IsFullScreen() const override;

@@ -33,6 +33,8 @@ public:
     virtual void PumpEvents(SdlEventRouter& router) = 0;
     /// Shows the drawn frame (swaps buffers).
     virtual void Present() = 0;
+    /// Dots per inch of the display the window is on (96 when unknown).
+    virtual float Dpi() const { return 96; }
     /// Resizes the window (in points); the drawable follows at the next event pump.
     virtual void SetSize(glm::ivec2 points) = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;

@@ -25,6 +25,7 @@ WindowService::WindowService(Runtime& runtime, const WindowSettings& settings)
     Screen::SetSize(size.x, size.y);
     Screen::SetPixelScale(static_cast<float>(size.x) / static_cast<float>(_window->WindowSize().x));
     Screen::SetFullScreenState(_window->IsFullScreen());
+    Screen::SetDpi(_window->Dpi());
 
     _router.SetGeometry(_window->WindowSize(), size);
     _router.onToggleFullScreen = [this] { ToggleFullScreen(); };
