@@ -9,6 +9,8 @@ constexpr btScalar Inf = std::numeric_limits<btScalar>::infinity();
 // Limits tighter than this are solved as locks (a limit row only acts once
 // crossed, so a near-zero range would chatter).
 constexpr btScalar MinLimit = btScalar(0.001);
+// Joint gaps below this are left to the velocity solver, m.
+constexpr btScalar ProjectionSlop = btScalar(0.0005);
 
 btVector3 RotationVector(const btQuaternion& q) {
     btVector3 v(q.x(), q.y(), q.z());
@@ -107,6 +109,14 @@ btScalar JointConstraint::ProjectPositions() {
     btScalar wA = a.getInvMass(), wB = b.getInvMass();
     if (wA + wB <= 0) return 0;
     btTransform tA = a.getCenterOfMassTransform(), tB = b.getCenterOfMassTransform();
+    bool allAngularLocked = p.angular[0] == AxisMotion::Locked && p.angular[1] == AxisMotion::Locked && p.angular[2] == AxisMotion::Locked;
+    bool anyLinearLocked = p.linear[0] == AxisMotion::Locked || p.linear[1] == AxisMotion::Locked || p.linear[2] == AxisMotion::Locked;
+    if (!allAngularLocked) {
+        // Cheap way out for a joint that is already together (most of them, most steps).
+        if (!anyLinearLocked) return 0;
+        btScalar gap = ((tA * p.frameA).getOrigin() - (tB * p.frameB).getOrigin()).length();
+        if (gap < ProjectionSlop) return gap;
+    }
     btVector3 fA = a.getLinearFactor(), fB = b.getLinearFactor();
     btVector3 gA = a.getAngularFactor(), gB = b.getAngularFactor();
     const btMatrix3x3& iA = a.getInvInertiaTensorWorld();
@@ -114,7 +124,6 @@ btScalar JointConstraint::ProjectPositions() {
     bool moved = false;
 
     // Locked rotation first (welds): restore the rest rotation.
-    bool allAngularLocked = p.angular[0] == AxisMotion::Locked && p.angular[1] == AxisMotion::Locked && p.angular[2] == AxisMotion::Locked;
     if (allAngularLocked) {
         btQuaternion rel = ((tB * p.frameB).getRotation()).inverse() * (tA * p.frameA).getRotation();
         if (rel.w() < 0) rel = -rel;
