@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+/// How a JsonlAnalyticsSdk keeps its events.
+struct JsonlAnalyticsSdkSettings {
+    /// Folder holding "analytics/events.jsonl"; empty: the save folder
+    /// (SaveStore::Directory()) at the time the SDK is made.
+    std::filesystem::path directory;
+    /// Events held before they are written without being asked; a level
+    /// sends two, so 32 is a few minutes of play.
+    int bufferSize = 32;
+    /// Events kept while the file cannot be written; beyond it the oldest go
+    /// (each one dropped is counted in a warning).
+    int maxPendingEvents = 1000;
+    /// Tags every line of this run; empty: 16 random hex digits.
+    std::string runId;
+};
+
+} // namespace engine
