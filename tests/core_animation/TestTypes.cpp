@@ -1,0 +1,3 @@
+#include "AnimatorUtilsFixture.h"
+
+ENGINE_REGISTER(RecordingHandler)
