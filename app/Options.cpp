@@ -12,6 +12,7 @@ const char* HelpText() {
            "  --data-dir DIR      folder of the save files (default: ~/.local/share/RagdollDuel)\n"
            "  --content-dir DIR   folder of the designer data (default: the game's data/ folder)\n"
            "  --report FILE       write a JSON summary of the run at exit\n"
+           "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --dev               developer mode (test keys)\n"
            "  --help              show this text\n";
 }
@@ -58,6 +59,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--content-dir") {
             if (!value(v)) return false;
             o.contentDir = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            o.screenshotFile = v;
         } else if (a == "--report") {
             if (!value(v)) return false;
             o.reportFile = v;

@@ -11,6 +11,7 @@ struct Options {
     std::string dataDir;    // save files
     std::string contentDir; // designer data
     std::string reportFile;
+    std::string screenshotFile;
     bool dev = false;
     bool help = false;
 };

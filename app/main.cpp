@@ -1,4 +1,5 @@
-// The game executable: boots the engine, loads the main scene and runs.
+// The game executable: boots the engine and the window, loads the main
+// scene and runs until the window closes (or for --frames N).
 #include "Options.h"
 
 #include "core/states/GameStateManager.h"
@@ -9,31 +10,39 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/window/WindowService.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <memory>
 
 namespace {
-// Paces frames on the wall clock until the window service takes over.
-class RealtimeFrameSource final : public engine::FrameSource {
+// Real frames from the window's pacer; a fixed-length run steps 1/60 s of
+// game time per frame without waiting, so it is the same on any machine.
+class WindowFrameSource final : public engine::FrameSource {
 public:
+    WindowFrameSource(engine::WindowService& window, bool fixedSteps) : _window(window), _fixed(fixedSteps) {}
     bool BeginFrame(double& dt) override {
-        using clock = std::chrono::steady_clock;
-        auto target = _last + std::chrono::microseconds(16667);
-        auto now = clock::now();
-        if (_started && now < target) std::this_thread::sleep_until(target);
-        now = clock::now();
-        dt = _started ? std::chrono::duration<double>(now - _last).count() : 1.0 / 60.0;
-        _last = now;
-        _started = true;
+        dt = _fixed ? 1.0 / 60.0 : _window.WaitForNextFrame();
         return true;
     }
 
 private:
-    std::chrono::steady_clock::time_point _last;
-    bool _started = false;
+    engine::WindowService& _window;
+    bool _fixed;
 };
+
+nlohmann::json GameReport() {
+    nlohmann::json g;
+    g["gameState"] = GameStateManager::HasInstance() ? ToString(GameStateManager::Instance()->GetGameState()) : "None";
+    g["screen"] = ScreensManager::HasInstance() ? ScreensManager::Instance()->CurrentScreenName() : "";
+    if (CommonLevelsManager::HasInstance()) {
+        CommonLevelsManager* levels = CommonLevelsManager::Instance();
+        g["levelsStarted"] = levels->LevelsStarted();
+        g["levelsWon"] = levels->LevelsWon();
+        g["levelsLost"] = levels->LevelsLost();
+    }
+    return g;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,21 +63,18 @@ int main(int argc, char** argv) {
     config.saveDir = options.dataDir;
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
-    if (!options.headless) {
-        engine::Log::Info("No window service in this build yet; running without one");
-        engine.SetFrameSource(std::make_unique<RealtimeFrameSource>());
-    }
 
-    engine.AddReportSection("game", [] {
-        nlohmann::json g;
-        g["gameState"] = GameStateManager::HasInstance() ? ToString(GameStateManager::Instance()->GetGameState()) : "None";
-        g["screen"] = ScreensManager::HasInstance() ? ScreensManager::Instance()->CurrentScreenName() : "";
-        g["levelsCreated"] = CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CreatedLevels() : 0;
-        return g;
-    });
+    engine::WindowSettings windowSettings;
+    windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
+    windowSettings.title = "Ragdoll Duel";
+    windowSettings.msaaSamples = 4;
+    std::unique_ptr<engine::WindowService> window = engine::WindowService::Open(engine.GetRuntime(), windowSettings);
+    engine.SetFrameSource(std::make_unique<WindowFrameSource>(*window, options.headless || options.frames >= 0));
+    engine.AddReportSection("game", GameReport);
 
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
     int code = engine.Run(options.frames);
+    if (!options.screenshotFile.empty() && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
     if (!options.reportFile.empty() && !engine.WriteReport(options.reportFile)) code = 1;
     return code;
 }

@@ -56,7 +56,8 @@ bool SdlAudioBackend::Open() {
     int frequency = std::clamp(_settings.frequency, 8000, 192000);
     int buffer = std::clamp(_settings.bufferFrames, 128, 16384);
     if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, buffer) != 0) {
-        Log::Error(std::string("Audio: no audio device opened: ") + Mix_GetError());
+        // A machine without a sound device still plays, silently.
+        Log::Warning(std::string("Audio: no audio device opened, playing without sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

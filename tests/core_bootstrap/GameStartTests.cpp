@@ -6,6 +6,7 @@
 #include "core/states/GameStateManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "media/sound/SoundManager.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AttributionAnalytics.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -27,7 +28,10 @@ TEST_F(GameStartTest, MainSceneStartsAdvertsThenLevelThenMusicAndEntersMenu) {
         return -1;
     };
     EXPECT_GE(index("Advertising: starting"), 0);
-    EXPECT_LT(index("Advertising: starting"), index("Level created"));
+    // Instance ids only grow: the advert service came into being before the level.
+    ASSERT_TRUE(CommonLevelsManager::Instance()->CurrentLevel());
+    EXPECT_LT(AdvertisementManager::Instance()->GetInstanceID(),
+              CommonLevelsManager::Instance()->CurrentLevel()->GetInstanceID());
     EXPECT_EQ(SoundManager::Instance()->CurrentMusic(), "main_theme");
     EXPECT_TRUE(SoundManager::Instance()->audioSourcePool->MainTrackUnit()->IsPlaying());
     EXPECT_EQ(GameStateManager::Instance()->GetGameState(), GameState::Menu);
@@ -47,7 +51,7 @@ TEST_F(GameStartTest, PlayButtonStartsTheLevel) {
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
     EXPECT_EQ(GameStateManager::Instance()->GetGameState(), GameState::Game);
-    EXPECT_EQ(CommonLevelsManager::Instance()->StartedLevels(), 1);
+    EXPECT_EQ(CommonLevelsManager::Instance()->LevelsStarted(), 1);
 }
 
 TEST_F(GameStartTest, IngameTimeAddsRealTimeIncludingTimeInTheBackground) {

@@ -58,6 +58,7 @@ TEST_F(GameStateTest, NestedChangeCompletesFirstAndOuterListenersSeeTheNewerStat
 
 TEST_F(GameStateTest, GameTransitionsShowTheGameScreenAndStartTheLevel) {
     ASSERT_TRUE(engine::LoadScene("Main"));
+    Frames(1); // the game manager creates the first level
     GameStateManager* m = GameStateManager::Instance();
     ASSERT_TRUE(dynamic_cast<LocalGameStateManager*>(m));
     auto* levels = CommonLevelsManager::Instance();
@@ -68,11 +69,11 @@ TEST_F(GameStateTest, GameTransitionsShowTheGameScreenAndStartTheLevel) {
         m->SetGameState(c.from);
         ScreensManager::Instance()->ShowScreen("GameScreen");
         ScreensManager::Instance()->GetComponentInChildren<ScreenBase>(true)->Hide();
-        int started = levels->StartedLevels();
+        int started = levels->LevelsStarted();
         m->SetGameState(c.to);
         bool shown = SceneObject::Find("GameScreen") != nullptr;
         EXPECT_EQ(shown, c.screenShown) << ToString(c.from) << "->" << ToString(c.to);
-        EXPECT_EQ(levels->StartedLevels() - started, c.levelStarted ? 1 : 0) << ToString(c.from) << "->" << ToString(c.to);
+        EXPECT_EQ(levels->LevelsStarted() - started, c.levelStarted ? 1 : 0) << ToString(c.from) << "->" << ToString(c.to);
     }
 }
 
