@@ -122,8 +122,9 @@ TEST_F(EventTest, DestroyingTheOtherObjectInAHandlerIsSafe) {
     SceneObject* b = Ball("B", glm::vec3(0, 0.9f, 0), 0.2f, 1);
     a->AddComponent<Breaker>();
     auto* aLog = a->AddComponent<EventRecorder>();
+    int bId = b->GetInstanceID();
     Step(60);
-    EXPECT_TRUE(b->IsDestroyed());
+    EXPECT_EQ(Object::FindByInstanceID(bId), nullptr); // gone, and nothing touched it afterwards
     EXPECT_EQ(aLog->Count("exit"), 0); // a destroyed collider leaves no exit behind
     Step(5);
     EXPECT_EQ(PhysicsWorld::Current().BodyCount(), 1);
@@ -162,7 +163,9 @@ TEST_P(FilterTest, LayerMatrixAndIgnoredPairsFilterContactsAndEvents) {
         for (const auto& e : log->entries) EXPECT_NE(e.other, "Lower") << c.name;
     }
     // The bystander (Default layer on Breakable) is never affected by the pair rule.
-    if (!c.ignoreLayers) EXPECT_NEAR(bystander->GetTransform()->GetPosition().y, 0.65f, 0.02f) << c.name;
+    if (!c.ignoreLayers) {
+        EXPECT_NEAR(bystander->GetTransform()->GetPosition().y, 0.65f, 0.02f) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, FilterTest,

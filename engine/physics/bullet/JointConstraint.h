@@ -11,6 +11,18 @@
 //     soft rows whose error reduction and constraint mixing are computed from
 //     spring, damper and the step length, which is an implicit (backward
 //     Euler) spring-damper: stable for any stiffness without substeps.
+// Measured on a 2 kg, 0.4 m limb on a pivot, spring 1,000, damper 50, 50 Hz
+// (bench/physics_bench.cpp, Drive* cases):
+//   this constraint      60 degree twist: within 1 degree after 0.26 s, 0.3
+//                        degrees of gravity sag; 120 degree swing reached
+//   6-dof spring, clipped  stiffness clipped to stay stable: 11 degrees off
+//                        after 1 s, never within 1 degree
+//   6-dof spring, unclipped  blows up (angular speed becomes infinite); the
+//                        120 degree swing is out of reach (Euler middle axis)
+// Hard rows are written after the drive rows, and drive targets are clamped
+// into the limits, so a stiff drive never out-pulls a lock or a limit within
+// the solver's passes. After the step, ProjectPositions closes what the
+// linear velocity model leaves open at the anchors (see PhysicsSettings).
 // It only knows Bullet types, so the benchmark can step it without the engine.
 #include <btBulletDynamicsCommon.h>
 
