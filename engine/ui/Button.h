@@ -1,24 +1,25 @@
 #pragma once
-// A clickable UI element. The pointer event system (or a test) calls
-// Click(); listeners run only while the button is interactable and active.
-#include "engine/core/Component.h"
+// A clickable widget. A pointer pressed and released over it (or a call to
+// Click()) raises onClick while the button is interactable and active.
+// Listeners are added and removed by the token AddListener returns:
+//
+//   _token = button->onClick.AddListener([this] { PlayClicked(); });  // Show()
+//   button->onClick.RemoveListener(_token);                          // Hide()
 #include "engine/core/Signal.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class Button : public Component {
-    ENGINE_TYPE(Button, Component)
+class Button : public Selectable, public IPointerClickHandler {
+    ENGINE_TYPE(Button, Selectable)
 public:
     Signal<> onClick;
 
-    bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
     /// A press and release over the button; true when listeners were told.
     bool Click();
+    void OnPointerClick(PointerEventData& data) override;
 
-    bool _interactable = true;
-    static void Reflect(Reflector<Button>& r);
+    static void Reflect(Reflector<Button>& r) {}
 };
 
 } // namespace engine

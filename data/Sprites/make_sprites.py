@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Writes the UI sprites of data/Sprites (small RGBA PNGs) with the standard
+library only. Run it again after changing a shape; the PNGs are committed."""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_png(name, width, height, pixel):
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(bytes(max(0, min(255, int(round(c)))) for c in pixel(x, y)))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+    png += chunk(b"IEND", b"")
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(png)
+
+
+def coverage(d):
+    """Anti-aliased edge: 1 inside (d < -0.5), 0 outside (d > 0.5)."""
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def rounded_box_distance(x, y, w, h, r):
+    # Signed distance from pixel centre to a rounded rectangle.
+    px, py = x + 0.5 - w / 2, y + 0.5 - h / 2
+    qx, qy = abs(px) - (w / 2 - r), abs(py) - (h / 2 - r)
+    outside = math.hypot(max(qx, 0), max(qy, 0))
+    inside = min(max(qx, qy), 0)
+    return outside + inside - r
+
+
+def rounded(w, h, r, border=0, fill=(255, 255, 255), edge=(255, 255, 255), shade=0.0):
+    def pixel(x, y):
+        d = rounded_box_distance(x, y, w, h, r)
+        a = coverage(d)
+        # Darker towards the bottom for a little depth.
+        k = 1.0 - shade * (y / max(1, h - 1))
+        c = fill
+        if border and d > -border:
+            c = edge
+        return (c[0] * k, c[1] * k, c[2] * k, 255 * a)
+
+    return pixel
+
+
+def circle(size, ring=0):
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) - size / 2 + 0.5
+        a = coverage(d)
+        if ring:
+            a = min(a, coverage(-(d + ring)))
+        return (255, 255, 255, 255 * a)
+
+    return pixel
+
+
+def checkmark(size):
+    # Two thick strokes of a tick.
+    def seg(px, py, ax, ay, bx, by):
+        vx, vy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
+        return math.hypot(px - (ax + t * vx), py - (ay + t * vy))
+
+    s = size
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        d = min(seg(px, py, 0.18 * s, 0.52 * s, 0.42 * s, 0.76 * s), seg(px, py, 0.42 * s, 0.76 * s, 0.84 * s, 0.26 * s))
+        return (255, 255, 255, 255 * coverage(d - 0.09 * s))
+
+    return pixel
+
+
+def arrow_down(size):
+    def pixel(x, y):
+        px, py = (x + 0.5) / size, (y + 0.5) / size
+        # A triangle pointing down (image rows run top down).
+        inside = 0.25 <= py <= 0.7 and abs(px - 0.5) <= (0.7 - py) * 0.8
+        return (255, 255, 255, 255 if inside else 0)
+
+    return pixel
+
+
+write_png("button.png", 48, 48, rounded(48, 48, 12, shade=0.18))
+write_png("panel.png", 48, 48, rounded(48, 48, 14, border=3, fill=(255, 255, 255), edge=(200, 200, 200)))
+write_png("field.png", 32, 32, rounded(32, 32, 6, border=2, fill=(255, 255, 255), edge=(150, 150, 150)))
+write_png("toggle_box.png", 32, 32, rounded(32, 32, 6, border=3, fill=(255, 255, 255), edge=(120, 120, 120)))
+write_png("checkmark.png", 32, 32, checkmark(32))
+write_png("circle.png", 64, 64, circle(64))
+write_png("ring.png", 64, 64, circle(64, ring=10))
+write_png("arrow_down.png", 24, 24, arrow_down(24))
+write_png("white.png", 4, 4, lambda x, y: (255, 255, 255, 255))
