@@ -9,14 +9,13 @@
 
 #include "engine/core/ObjectRef.h"
 
+#include "engine/platform/AnalyticsParameters.h"
+
 #include <memory>
 #include <string>
-#include <utility>
-#include <variant>
-#include <vector>
 
-/// Parameters of an analytics event, in send order.
-using LevelEventData = std::vector<std::pair<std::string, std::variant<std::string, int, bool, float>>>;
+/// Parameters of a level analytics event, in send order.
+using LevelEventData = engine::AnalyticsParameters;
 
 class CommonLevelsManager : public SingletonBehaviour<CommonLevelsManager> {
     ENGINE_TYPE(CommonLevelsManager, SingletonBehaviour<CommonLevelsManager>)
@@ -53,8 +52,7 @@ protected:
     bool _lastCreateSucceeded = false;
 
 private:
-    LevelEventData StartEventData() const;
-    void SendLevelEvent(const std::string& name, const LevelEventData& data);
+    void SendLevelEvent(const char* name, const LevelEventData& data);
 
     engine::ObjectRef<CommonLevel> _currentLevel;
     CurrentLevelAnalyticsInfo _currentLevelAnalytics;

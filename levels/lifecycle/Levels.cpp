@@ -8,6 +8,8 @@
 #include "core/save/StatisticsManager.h"
 #include "core/states/GameStateManager.h"
 #include "core/utils/RendererUtils.h"
+#include "services/analytics/AnalyticsEvents.h"
+#include "services/analytics/AnalyticsKeys.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -164,25 +166,10 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     _lastCreateSucceeded = true;
 }
 
-LevelEventData CommonLevelsManager::StartEventData() const {
-    const CurrentLevelAnalyticsInfo& a = _currentLevelAnalytics;
-    return {{"level_number", a.LevelNumber}, {"level_name", a.LevelName}, {"level_count", a.LevelCount},
-            {"level_diff", a.LevelDiff},     {"level_loop", a.LevelLoop}, {"level_random", a.LevelRandom},
-            {"level_type", a.LevelType},     {"game_mode", a.LevelGameMode}};
-}
-
-void CommonLevelsManager::SendLevelEvent(const std::string& name, const LevelEventData& data) {
-    std::string text = name;
-    for (const auto& [key, value] : data) {
-        text += " " + key + "=";
-        std::visit([&text](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) text += v;
-            else if constexpr (std::is_same_v<V, bool>) text += v ? "true" : "false";
-            else text += std::to_string(v);
-        }, value);
-    }
-    engine::Log::Info("Analytics event: " + text);
+void CommonLevelsManager::SendLevelEvent(const char* name, const LevelEventData& data) {
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    analytics->SendEvent(name, data, AnalyticsType::All);
+    analytics->ForceSendAllEvents();
 }
 
 void CommonLevelsManager::StartLevel() {
@@ -193,23 +180,19 @@ void CommonLevelsManager::StartLevel() {
     }
     StatisticsManager* stats = StatisticsManager::Instance();
     stats->SetStartedLevelsCount(stats->StartedLevelsCount() + 1);
-    LevelEventData data = StartEventData();
+    LevelEventData data = AnalyticsEvents::LevelStartParameters(_currentLevelAnalytics);
     EditStartEventData(data);
-    SendLevelEvent("level_start", data);
+    SendLevelEvent(AnalyticsKeys::Levels::LevelStart, data);
     ++_started;
     level->StartLevel();
 }
 
 void CommonLevelsManager::InvokeFinishEvent(bool isWin) {
     CommonLevel* level = CurrentLevel();
-    LevelEventData data = StartEventData();
-    char progress[32];
-    std::snprintf(progress, sizeof progress, "%.0f", level ? level->Progress() * 100.0f : 100.0f);
-    data.emplace_back("progress", std::string(progress));
-    data.emplace_back("time", level ? level->PlayTime() : 0.0f);
-    data.emplace_back("result", std::string(isWin ? "win" : "lose"));
+    LevelEventData data = AnalyticsEvents::LevelFinishParameters(_currentLevelAnalytics, level ? level->Progress() : 1.0f,
+                                                                 level ? level->PlayTime() : 0.0f, isWin);
     EditFinishEventData(data);
-    SendLevelEvent("level_finish", data);
+    SendLevelEvent(AnalyticsKeys::Levels::LevelFinish, data);
 }
 
 void CommonLevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) {

@@ -15,6 +15,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 
+#include <fstream>
+
 using engine::SceneObject;
 
 namespace {
@@ -153,4 +155,46 @@ TEST(CatalogueTest, EmptyMainListIsRefusedInsteadOfLooping) {
     EXPECT_EQ(hollow.CurrentLocation(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no main location of the catalogue has a level"));
     EXPECT_EQ(hollow.LocationByIndex(5), &hollow._locationInfos[1]);
+}
+
+namespace {
+std::vector<nlohmann::ordered_json> Events(const std::filesystem::path& saveDir) {
+    std::vector<nlohmann::ordered_json> events;
+    std::ifstream in(saveDir / "analytics" / "events.jsonl");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) events.push_back(nlohmann::ordered_json::parse(line));
+    return events;
+}
+std::vector<std::string> Keys(const nlohmann::ordered_json& params) {
+    std::vector<std::string> keys;
+    for (auto it = params.begin(); it != params.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+} // namespace
+
+TEST_F(LevelLoopTest, StartAndFinishEventsCarryTheirParametersInOrder) {
+    Boot();
+    PlayToFinish();
+    auto events = Events(saveDir); // forced out at each level event
+    const nlohmann::ordered_json* start = nullptr;
+    const nlohmann::ordered_json* finish = nullptr;
+    for (const auto& e : events) {
+        if (e["event"] == "level_start") start = &e;
+        if (e["event"] == "level_finish") finish = &e;
+    }
+    ASSERT_TRUE(start && finish);
+    const std::vector<std::string> level = {"level_number", "level_name", "level_count", "level_diff",
+                                            "level_loop",   "level_random", "level_type", "game_mode"};
+    EXPECT_EQ(Keys((*start)["params"]), level);
+    std::vector<std::string> finishKeys = level;
+    for (const char* k : {"progress", "time", "result"}) finishKeys.push_back(k);
+    EXPECT_EQ(Keys((*finish)["params"]), finishKeys);
+    const auto& p = (*finish)["params"];
+    EXPECT_EQ(p["level_number"], 1);
+    EXPECT_EQ(p["level_name"], "tutoriallevel1");
+    EXPECT_EQ(p["level_random"], false);
+    EXPECT_EQ(p["progress"], "100");
+    EXPECT_EQ(p["time"], 3.0); // three game seconds of play at time scale 1
+    EXPECT_EQ(p["result"], "win");
+    EXPECT_EQ(StatisticsManager::Instance()->StartedLevelsCount(), 1);
 }
