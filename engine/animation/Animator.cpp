@@ -204,15 +204,15 @@ struct Animator::Impl {
             return -1;
         }
         int p = byName ? graph->FindParameter(name) : graph->FindParameterByHash(id);
-        std::string label = byName ? "\"" + std::string(name) + "\"" : "#" + std::to_string(id);
+        auto label = [&] { return byName ? "\"" + std::string(name) + "\"" : "#" + std::to_string(id); };
         if (p < 0) {
-            if (!quiet) WarnOnce("?" + label, "no parameter " + label + " in " + Describe(self._controller->GetBaseController()));
+            if (!quiet) WarnOnce("?" + label(), "no parameter " + label() + " in " + Describe(self._controller->GetBaseController()));
             return -1;
         }
         auto type = graph->parameters[p].type;
         bool fits = type == want || (want == AnimatorControllerParameterType::Bool && type == AnimatorControllerParameterType::Trigger);
         if (check && !fits) {
-            if (!quiet) WarnOnce("!" + label, "parameter " + label + " is not of the type asked for");
+            if (!quiet) WarnOnce("!" + label(), "parameter " + label() + " is not of the type asked for");
             return -1;
         }
         return p;
@@ -313,7 +313,7 @@ struct Animator::Impl {
     }
 
     template <class F> bool Notify(int li, const Playback& pb, unsigned gen, F call) {
-        if (pb.state < 0) return true;
+        if (pb.state < 0 || behaviours[li][pb.state].empty()) return true;
         AnimatorStateInfo info = Info(li, pb);
         // A copy: a behaviour may swap the controller (its list is retired, not freed).
         std::vector<StateMachineBehaviour*> list;

@@ -11,7 +11,8 @@
 // conditions hold, then time moves on; a transition with an exit time fires at
 // the moment its state reaches it, and the rest of the frame plays in the new
 // state. Events fire exactly once per pass through their time, in time order,
-// however long the frame. After all layers the curves are sampled and written.
+// however long the frame. After all layers the curves are sampled and written,
+// so a receiver reads the values of the previous frame.
 //
 // Re-entrancy: event receivers and state behaviours may set parameters, call
 // Play (it takes effect at the next update), disable or destroy the animator

@@ -123,9 +123,13 @@ TEST_F(AnimatorTest, ReceiverDisablingTheAnimatorStopsTheUpdateWithoutWritingThe
 
 TEST_F(AnimatorTest, ReceiverDestroyingTheObjectMidFrameIsSafe) {
     Play(Controller(OneState(Clip(1, false, DialRamp(0, 1, 1), "[" + Event(0.2f, "boom") + "," + Event(0.4f, "late") + "]"))));
-    events->onEvent = [&](const engine::AnimationEvent&) { engine::DestroyImmediate(rig); };
+    std::vector<std::string> heard; // the log component goes with the object
+    events->onEvent = [&](const engine::AnimationEvent& e) {
+        heard.push_back(e.stringParameter);
+        engine::DestroyImmediate(rig);
+    };
     Frames(1, 0.5);
-    EXPECT_EQ(events->Texts(), (std::vector<std::string>{"boom"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"boom"}));
     Frames(2, 0.5);
     EXPECT_EQ(Animator::ActiveCount(), 0);
 }
@@ -149,4 +153,42 @@ TEST_F(AnimatorTest, ReceiverCanSetParametersThatTheNextUpdateActsOn) {
     EXPECT_EQ(State(), "A");
     Frames(1, 0.1);
     EXPECT_EQ(State(), "B");
+}
+
+namespace {
+/// Swaps the animator's controller from inside its own exit callback.
+class SwappingBehaviour : public engine::StateMachineBehaviour {
+    ENGINE_TYPE(SwappingBehaviour, engine::StateMachineBehaviour)
+public:
+    static std::shared_ptr<engine::RuntimeAnimatorController>& Next() {
+        static std::shared_ptr<engine::RuntimeAnimatorController> next;
+        return next;
+    }
+    std::string tag = "old";
+    void OnStateExit(Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        animator.SetController(Next());
+        tag = "still here"; // the old behaviours stay alive until the update is over
+    }
+};
+} // namespace
+ENGINE_REGISTER(SwappingBehaviour)
+
+TEST_F(AnimatorTest, ControllerSwappedFromItsOwnCallbacksStartsOverNextUpdate) {
+    SwappingBehaviour::Next() = Controller(R"({"layers": [{"states": [{"name": "Fresh", "clip": )" +
+                                           Clip(1, false, DialRamp(5, 6, 1)) + R"(}]}]})");
+    Play(Controller(R"({"parameters": [{"name": "Go", "type": "Trigger"}], "layers": [{"states": [
+        {"name": "A", "clip": )" + Clip(1, false, DialRamp(0, 1, 1), "[" + Event(0.5f, "a") + "]") +
+                    R"(, "behaviours": [{"type": "SwappingBehaviour"}],
+         "transitions": [{"to": "B", "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+        {"name": "B", "clip": )" + Clip(1, false, "[]", "[" + Event(0, "b") + "]") + R"(}]}]})"));
+    Frames(1, 0.25);
+    float before = dial->value;
+    animator->SetTrigger("Go");
+    Frames(1, 0.25);
+    EXPECT_EQ(events->Texts(), std::vector<std::string>{}) << "B never started: the swap ended the update";
+    EXPECT_FLOAT_EQ(dial->value, before);
+    Frames(1, 0.25);
+    EXPECT_EQ(State(), "Fresh");
+    EXPECT_NEAR(dial->value, 5.25f, 1e-5);
+    SwappingBehaviour::Next().reset();
 }
