@@ -7,6 +7,7 @@
 #include "core/states/GameStateSwitchableUiElement.h"
 #include "core/states/LocalGameStateManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "ui/screens/GameScreen.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/ui/Button.h"
@@ -67,11 +68,12 @@ TEST_F(GameStateTest, GameTransitionsShowTheGameScreenAndStartTheLevel) {
                    Case{GameState::Menu, GameState::Game, false, true}, Case{GameState::Finish, GameState::Game, false, false},
                    Case{GameState::None, GameState::Game, false, false}}) {
         m->SetGameState(c.from);
-        ScreensManager::Instance()->ShowScreen("GameScreen");
-        ScreensManager::Instance()->GetComponentInChildren<ScreenBase>(true)->Hide();
+        ScreenBaseHideInfo instant;
+        instant.ShouldHideWithAnimation = false;
+        ScreensManager::Instance()->HideScreen<GameScreen>(&instant);
         int started = levels->LevelsStarted();
         m->SetGameState(c.to);
-        bool shown = SceneObject::Find("GameScreen") != nullptr;
+        bool shown = ScreensManager::Instance()->GetScreen<GameScreen>()->IsActive();
         EXPECT_EQ(shown, c.screenShown) << ToString(c.from) << "->" << ToString(c.to);
         EXPECT_EQ(levels->LevelsStarted() - started, c.levelStarted ? 1 : 0) << ToString(c.from) << "->" << ToString(c.to);
     }

@@ -34,14 +34,27 @@ protected:
         Frames(2);
     }
     CommonLevelsManager* Levels() { return CommonLevelsManager::Instance(); }
+    /// Steps frames until `name` is the current screen and visible (hide animations take a few frames).
+    void WaitForScreen(const std::string& name) {
+        for (int i = 0; i < 120; ++i) {
+            ScreenBase* s = ScreensManager::Instance()->CurrentScreen();
+            if (s && s->ScreenName() == name && s->IsActive() && !s->IsHiding()) return;
+            Frames(1);
+        }
+        FAIL() << name << " did not come up";
+    }
     GameState State() { return GameStateManager::Instance()->GetGameState(); }
     /// Plays the current level to its end (the placeholder arena finishes by itself).
     void PlayToFinish() {
+        lostBefore = Levels()->LevelsLost();
+        WaitForScreen("GameScreen");
         Click("PlayButton");
         ASSERT_EQ(State(), GameState::Game);
         for (int i = 0; i < 600 && State() == GameState::Game; ++i) Frames(1);
         ASSERT_EQ(State(), GameState::Finish);
+        WaitForScreen(Levels()->LevelsLost() > lostBefore ? "FinishLoseScreen" : "FinishWinScreen");
     }
+    int lostBefore = 0;
 };
 
 TEST_F(LevelLoopTest, CatalogueNumbersRunThroughTutorialsOnceThenMainLocationsForever) {
@@ -121,6 +134,7 @@ TEST_F(LevelLoopTest, ASecondFinishOfTheSameLevelCountsOnce) {
         ++reentered;
         level->FinishLevel(false);
     });
+    WaitForScreen("GameScreen");
     Click("PlayButton");
     level->FinishLevel(true);
     level->FinishLevel(true);
@@ -140,6 +154,7 @@ TEST_F(LevelLoopTest, MissingLevelTemplateIsLoggedAndTheGameKeepsItsLevel) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't create the level"));
     EXPECT_EQ(Levels()->CurrentLevel(), before);
     EXPECT_EQ(State(), GameState::Menu);
+    WaitForScreen("GameScreen");
     Click("PlayButton");
     EXPECT_EQ(State(), GameState::Game);
 }
