@@ -14,16 +14,27 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 #include <fstream>
 
 using engine::SceneObject;
 
 namespace {
+// A tap through the UI event system at the middle of the named button, as a player's finger.
 void Click(const char* name) {
     SceneObject* o = SceneObject::Find(name);
     ASSERT_TRUE(o) << name;
-    ASSERT_TRUE(o->GetComponent<engine::Button>()->Click()) << name;
+    auto* rect = o->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect) << name;
+    auto corners = rect->GetWorldCorners();
+    glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    bool clicked = false;
+    auto token = o->GetComponent<engine::Button>()->onClick.AddListener([&] { clicked = true; });
+    ASSERT_TRUE(engine::EventSystem::Tap(middle)) << name;
+    o->GetComponent<engine::Button>()->onClick.RemoveListener(token);
+    ASSERT_TRUE(clicked) << name << " was not under the pointer at " << middle.x << "," << middle.y;
 }
 } // namespace
 
