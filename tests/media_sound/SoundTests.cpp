@@ -1,7 +1,11 @@
 // Music and effects through the unit pools, on the null audio back end.
 #include "../support/EngineFixture.h"
 
+#include "media/sound/Sound3dSfxSource.h"
 #include "media/sound/SoundManager.h"
+#include "core/bootstrap/GameContainer.h"
+
+#include "engine/physics/SphereCollider.h"
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioMixer.h"
@@ -120,4 +124,32 @@ TEST_F(SoundTest, SwitchingMusicOffSilencesTheMixerAndStaysOffAfterARestart) {
     EXPECT_NEAR(MasterDb(m->audioSourcePool->audioTrackMixer), -80.0f, 1e-3f);
     m->SetSfxVolume(0.5f);
     EXPECT_NEAR(MasterDb(m->audioSourcePool->sfxMixer), 20 * std::log10(0.5f), 1e-3f);
+}
+
+TEST_F(SoundTest, PositionalEffectIsLouderNearTheCentreAndReleasesItsUnitAtTheEnd) {
+    SoundManager* m = Make();
+    auto* centre = SceneObject::Create("Centre");
+    auto* container = SceneObject::Create("GameContainer")->AddComponent<GameContainer>();
+    container->PlayableGameCenterPoint = centre->GetTransform();
+    auto* o = SceneObject::Create("Fire");
+    o->SetActive(false);
+    auto* sphere = o->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(10);
+    sphere->SetIsTrigger(true);
+    auto* source = o->AddComponent<Sound3dSfxSource>();
+    source->_sounds = {"coin"};
+    source->_sourceCollider = sphere;
+    o->GetTransform()->SetPosition({5, 0, 0}); // halfway to the edge
+    o->SetActive(true);
+    Frames(1);
+    source->Play();
+    ASSERT_TRUE(source->Unit());
+    EXPECT_NEAR(source->Volume(), 0.5f, 1e-3f); // the default curve is linear in closeness
+    EXPECT_FALSE(sphere->IsEnabled());
+    o->GetTransform()->SetPosition({12, 0, 0}); // beyond the radius
+    Frames(1);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.0f);
+    Frames(120); // the clip ends: the unit goes back with its volume restored
+    EXPECT_EQ(source->Unit(), nullptr);
+    EXPECT_EQ(m->audioSourcePool->SfxUnits().front()->AudioSource()->GetVolume(), 1.0f);
 }
