@@ -117,7 +117,7 @@ void BM_ScreensCrossFading(benchmark::State& state) {
 }
 
 void BM_EventsOnlyShortLoop(benchmark::State& state) {
-    // A 0.05 s loop with four events: about 80 events a frame per animator.
+    // A 0.05 s loop with four events at 4x speed: 1.33 passes, about 5 events a frame per animator.
     Runtime runtime;
     auto controller = Build(R"({"layers": [{"states": [{"name": "S", "clip": {"type": "AnimationClip", "fields": {
         "length": 0.05, "loop": true, "events": [{"time": 0, "functionName": "E"}, {"time": 0.0125, "functionName": "E"},
@@ -129,7 +129,7 @@ void BM_EventsOnlyShortLoop(benchmark::State& state) {
         auto* events = o->AddComponent<BenchEvents>();
         if (!first) first = events;
         auto* a = o->AddComponent<Animator>();
-        a->speed = 4; // 4 x 1/60 s of a 0.05 s loop: over five passes a frame
+        a->speed = 4;
         a->SetController(controller);
     }
     runtime.Run(3, kFrame);
