@@ -10,9 +10,11 @@
 namespace engine {
 namespace {
 std::atomic<int> g_lastId{0};
+// Never destroyed: objects held by other statics (cached assets) unregister
+// during exit, in whatever order the statics go.
 std::unordered_map<int, Object*>& Alive() {
-    static std::unordered_map<int, Object*> alive;
-    return alive;
+    static auto* alive = new std::unordered_map<int, Object*>();
+    return *alive;
 }
 } // namespace
 

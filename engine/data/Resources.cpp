@@ -22,9 +22,10 @@ struct State {
     std::unordered_map<std::string, std::string> guids;
     std::unordered_map<int, std::weak_ptr<Asset>> inlineAssets;
 };
+// Left alive at exit: cached assets must not be torn down after the services they use.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State();
+    return *s;
 }
 
 bool SafeRelative(std::string_view path) {
