@@ -6,6 +6,8 @@
 //     "position": [0, 1, 0], "rotation": [0, 45, 0], "scale": [1, 1, 1],
 //     "components": [ { "type": "Rigidbody", "fields": { "_mass": 4 } } ],
 //     "children": [ { "name": "Lid", ... } ] }
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/Asset.h"
 
 #include <nlohmann/json.hpp>
