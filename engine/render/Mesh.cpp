@@ -135,10 +135,14 @@ void Orient(Builder& b, int direction, size_t from) {
     }
 }
 
-std::mutex g_releasedMutex;
+std::mutex& ReleasedMutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
+}
+// Never destroyed: meshes and textures held by other statics are released during exit too.
 std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> released;
-    return released;
+    static auto* released = new std::vector<uint64_t>();
+    return *released;
 }
 
 } // namespace
@@ -149,12 +153,12 @@ uint64_t Mesh::NextUid() {
 }
 
 void ReleaseGpuResource(uint64_t uid) {
-    std::lock_guard lock(g_releasedMutex);
+    std::lock_guard lock(ReleasedMutex());
     Released().push_back(uid);
 }
 
 std::vector<uint64_t> TakeReleasedGpuResources() {
-    std::lock_guard lock(g_releasedMutex);
+    std::lock_guard lock(ReleasedMutex());
     return std::exchange(Released(), {});
 }
 
