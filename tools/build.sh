@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${RAGDOLL_BUILD_DIR:-$root/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${RAGDOLL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${RAGDOLL_BUILD_TYPE:-RelWithDebInfo} ${RAGDOLL_CMAKE_ARGS:-} >/dev/null
 fi
