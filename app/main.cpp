@@ -72,9 +72,23 @@ int main(int argc, char** argv) {
     engine.SetFrameSource(std::make_unique<WindowFrameSource>(*window, options.headless || options.frames >= 0));
     engine.AddReportSection("game", GameReport);
 
+    // The last frame's own pixels (UI included) go to the screenshot as it is presented.
+    bool screenshotTaken = false;
+    if (!options.screenshotFile.empty() && options.frames > 0)
+        engine.AddFrameListener([&](long long frame) {
+            if (frame == options.frames - 1) {
+                window->RequestScreenshot(options.screenshotFile);
+                screenshotTaken = true;
+            }
+        });
+
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
     int code = engine.Run(options.frames);
-    if (!options.screenshotFile.empty() && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
+    if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
+    if (screenshotTaken && window->Screenshots().empty()) {
+        engine::Log::Error("No screenshot was written to " + options.screenshotFile);
+        code = 1;
+    }
     if (!options.reportFile.empty() && !engine.WriteReport(options.reportFile)) code = 1;
     return code;
 }

@@ -185,7 +185,7 @@ bool AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     s.backend->Close();
     bool opened = backend && backend->Open();
     if (!opened) {
-        if (backend) Log::Error(std::string("Audio: the ") + backend->GetName() + " back end did not open; sound is off");
+        if (backend) Log::Warning(std::string("Audio: the ") + backend->GetName() + " back end did not open; sound is off");
         backend = std::make_unique<NullAudioBackend>();
     }
     s.backend = std::move(backend);
