@@ -97,7 +97,7 @@ float Font::Kerning(uint32_t left, uint32_t right, int px) const {
     return stbtt_GetGlyphKernAdvance(&_impl->info, GlyphIndex(left), GlyphIndex(right)) * _impl->ScaleFor(px);
 }
 
-glm::vec2 Font::WhiteUv() const { return {1.0f / kAtlasSize, 1.0f / kAtlasSize}; }
+glm::vec2 Font::WhiteUv() { return {1.0f / kAtlasSize, 1.0f / kAtlasSize}; }
 
 void Font::ResetAtlas() {
     std::fill(_atlas->pixels.begin(), _atlas->pixels.end(), 0);
@@ -159,6 +159,12 @@ void Font::FlushAtlas() {
 }
 
 unsigned Font::AtlasResetCount() { return g_atlasResets; }
+
+bool Font::IsAtlas(const Texture* texture) {
+    for (auto& weak : LiveFonts())
+        if (auto f = weak.lock(); f && f->_atlasTexture.get() == texture) return true;
+    return false;
+}
 
 void Font::FlushAtlases() {
     auto& fonts = LiveFonts();

@@ -58,7 +58,7 @@ public:
     /// The glyph, rasterised into the atlas on first use.
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
     /// Texture coordinates of an opaque white texel in the atlas (carets, underlines).
-    glm::vec2 WhiteUv() const;
+    static glm::vec2 WhiteUv();
 
     const std::shared_ptr<Texture>& AtlasTexture() const { return _atlasTexture; }
     /// Changes when the atlas is cleared; meshes built before then are stale.
@@ -68,6 +68,8 @@ public:
 
     /// Sum of atlas clearings of every font (the UI system rebuilds when it moves).
     static unsigned AtlasResetCount();
+    /// True when `texture` is a live font's atlas (all atlases have a white texel at WhiteUv()).
+    static bool IsAtlas(const Texture* texture);
     static void FlushAtlases();
 
     struct Impl;

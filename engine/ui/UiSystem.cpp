@@ -117,13 +117,31 @@ void UiSystem::BuildList(UiDrawList& list) {
         glm::mat4 viewProjection = root->GetViewProjection();
         Rect viewport = root->GetPixelRect();
         bool newView = true;
-        for (Graphic* g : root->_graphics) {
+        const auto& graphics = root->_graphics;
+        for (size_t gi = 0; gi < graphics.size(); ++gi) {
+            Graphic* g = graphics[gi];
             const UiMesh& mesh = g->GetMesh();
             if (mesh.Empty()) continue;
             Color color = g->GetDrawColor();
             if (color.a <= 0.001f) continue;
             std::shared_ptr<Texture> texture = g->GetMainTexture();
-            if (!texture) texture = Texture::White();
+            // A plain colour can sample any font atlas's white texel, so it
+            // joins the text batch before or after it instead of breaking it.
+            bool plain = !texture;
+            if (plain) {
+                if (!newView && Font::IsAtlas(list.batches.back().texture.get())) {
+                    texture = list.batches.back().texture;
+                } else {
+                    for (size_t next = gi + 1; next < graphics.size() && !texture; ++next) {
+                        std::shared_ptr<Texture> t = graphics[next]->GetMainTexture();
+                        if (!t) continue;
+                        if (Font::IsAtlas(t.get())) texture = t;
+                        break;
+                    }
+                    if (!texture) texture = Texture::White();
+                }
+            }
+            glm::vec2 whiteUv = Font::IsAtlas(texture.get()) ? Font::WhiteUv() : glm::vec2(0.5f);
             if (newView || list.batches.back().texture != texture) {
                 UiDrawBatch batch;
                 batch.texture = texture;
@@ -138,7 +156,7 @@ void UiSystem::BuildList(UiDrawList& list) {
             for (const UiMeshVertex& v : mesh.vertices) {
                 UiVertex out;
                 out.position = glm::vec3(m * glm::vec4(v.position, 0, 1));
-                out.uv = v.uv;
+                out.uv = plain ? whiteUv : v.uv;
                 Color c = v.color * color;
                 out.color[0] = ToByte(c.r);
                 out.color[1] = ToByte(c.g);

@@ -230,3 +230,24 @@ TEST_F(UiTest, NestedCanvasesDrawInTheirParentUnlessTheyOverrideSorting) {
     root->SetEnabled(false);
     EXPECT_TRUE(UiSystem::BuildDrawList().graphics.empty());
 }
+
+TEST_F(UiTest, PlainColourQuadsJoinTheTextBatchAroundThem) {
+    Canvas* canvas = MakeCanvas();
+    MakeText(Root(canvas), {200, 40}, "Label");
+    UiImage* plain = ImageBox(Root(canvas), "Bar", {0, -60}, {200, 10});
+    MakeText(Root(canvas), {200, 40}, "Value");
+    const UiDrawList& list = UiSystem::BuildDrawList();
+    ASSERT_EQ(list.batches.size(), 1u);
+    // The bar samples the atlas's white texel, so it still draws its own colour.
+    const Image& atlas = list.batches[0].texture->GetImage();
+    Rgba8 texel = atlas.At(static_cast<int>(Font::WhiteUv().x * atlas.width), static_cast<int>(Font::WhiteUv().y * atlas.height));
+    EXPECT_EQ(texel.a, 255);
+    size_t barStart = 0;
+    for (size_t i = 0; i < list.graphics.size(); ++i)
+        if (list.graphics[i] == plain) break;
+        else barStart += const_cast<Graphic*>(list.graphics[i])->GetMesh().vertices.size();
+    EXPECT_EQ(list.vertices[barStart].uv, Font::WhiteUv());
+    // Next to a sprite there is no atlas to share: a plain quad takes the white texture.
+    ImageBox(Root(MakeCanvas("Other", 3)), "Lone", {0, 0}, {10, 10});
+    EXPECT_EQ(UiSystem::BuildDrawList().batches.back().texture, Texture::White());
+}

@@ -58,6 +58,7 @@ private:
             return;
         }
         int number = 99 + getpid() % 400;
+        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number; // taken
         std::string name = ":" + std::to_string(number);
         _xvfb = fork();
         if (_xvfb == 0) {
