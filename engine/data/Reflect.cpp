@@ -8,30 +8,10 @@
 
 namespace engine {
 
-bool ReadFieldsRaw(void* object, const TypeInfo& type, const nlohmann::json& fields, ReadContext& ctx) {
-    if (fields.is_null()) return true;
-    if (!fields.is_object()) {
-        ctx.Error("expected an object of fields");
-        return false;
-    }
-    bool ok = true;
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        ReadScope scope(ctx, it.key());
-        const FieldInfo* field = nullptr;
-        for (const TypeInfo* t = &type; t && !field; t = t->base)
-            for (const FieldInfo& f : t->fields)
-                if (f.name == it.key()) { field = &f; break; }
-        if (!field) {
-            ctx.Error("unknown field of " + type.name);
-            ok = false;
-            continue;
-        }
-        ok = field->read(object, it.value(), ctx) && ok;
-    }
-    return ok;
-}
-
-bool ReadFields(Object* object, const TypeInfo& type, const nlohmann::json& fields, ReadContext& ctx) {
+namespace {
+// Plain structs pass their own address for every field; objects cast to the
+// class that declares the field (a component may carry several bases).
+bool ReadFieldsImpl(void* raw, Object* object, const TypeInfo& type, const nlohmann::json& fields, ReadContext& ctx) {
     if (fields.is_null()) return true;
     if (!fields.is_object()) {
         ctx.Error("expected an object of fields");
@@ -44,13 +24,17 @@ bool ReadFields(Object* object, const TypeInfo& type, const nlohmann::json& fiel
         const TypeInfo* owner = nullptr;
         for (const TypeInfo* t = &type; t && !field; t = t->base)
             for (const FieldInfo& f : t->fields)
-                if (f.name == it.key()) { field = &f; owner = t; break; }
+                if (f.name == it.key()) {
+                    field = &f;
+                    owner = t;
+                    break;
+                }
         if (!field) {
             ctx.Error("unknown field of " + type.name);
             ok = false;
             continue;
         }
-        void* target = owner->cast ? owner->cast(object) : object;
+        void* target = object ? (owner->cast ? owner->cast(object) : object) : raw;
         if (!target) {
             ctx.Error("object is not a " + owner->name);
             ok = false;
@@ -59,6 +43,15 @@ bool ReadFields(Object* object, const TypeInfo& type, const nlohmann::json& fiel
         ok = field->read(target, it.value(), ctx) && ok;
     }
     return ok;
+}
+} // namespace
+
+bool ReadFieldsRaw(void* object, const TypeInfo& type, const nlohmann::json& fields, ReadContext& ctx) {
+    return ReadFieldsImpl(object, nullptr, type, fields, ctx);
+}
+
+bool ReadFields(Object* object, const TypeInfo& type, const nlohmann::json& fields, ReadContext& ctx) {
+    return ReadFieldsImpl(nullptr, object, type, fields, ctx);
 }
 
 nlohmann::json WriteFieldsRaw(const void* object, const TypeInfo& type, WriteContext& ctx) {
