@@ -18,7 +18,7 @@ void GameManager::Reflect(engine::Reflector<GameManager>& r) {
 
 void GameManager::Start() {
     SingletonBehaviour<GameManager>::Start();
-    AdvertisementManager::Instance()->OnInitialized.AddListener([this] { AdvertisementManagerOnOnInitialized(); });
+    AdvertisementManager::Instance()->OnInitialized().Add(this, &GameManager::AdvertisementManagerOnOnInitialized);
     CommonLevelsManager::Instance()->CreateLevel();
     SoundManager::Instance()->PlayMainAudio(_musicName, _musicSettings);
 }
