@@ -1,0 +1,5 @@
+#include "ui/screens/GameScreen.h"
+
+#include "engine/data/Reflect.h"
+
+ENGINE_REGISTER(GameScreen)
