@@ -62,7 +62,7 @@ AudioSourceUnit* AdsFixture::PlayMusic() {
         "name": "SoundManager",
         "components": [{"type": "SoundManager", "fields": {
             "soundDatabase": {"audioTracks": ["main_theme"], "soundEffects": ["coin"]},
-            "audioSourcePool": {"ref": "SoundManager/Pool"}}}],
+            "audioSourcePool": {"ref": "Pool"}}}],
         "children": [{"name": "Pool", "components": [{"type": "AudioSourcePool", "fields": {
             "trackSourcesLimit": 2, "sfxSourcesLimit": 2,
             "audioTrackMixer": "Audio/MusicMixer", "sfxMixer": "Audio/SfxMixer"}}]}]})");
