@@ -1,0 +1,20 @@
+#pragma once
+// What the camera's follow point needs from a duel level: the two fighters'
+// ragdoll roots and the player's facing. The duel level implements it next
+// to CommonLevel; a level without it gets no follow point.
+#include <glm/glm.hpp>
+
+namespace engine {
+class Transform;
+}
+
+class ICameraTargetLevel {
+public:
+    virtual ~ICameraTargetLevel() = default;
+    /// Root part of the player's ragdoll; nullptr while there is none.
+    virtual engine::Transform* PlayerRagdollRoot() const = 0;
+    /// Root part of the enemy's ragdoll; nullptr while there is none.
+    virtual engine::Transform* EnemyRagdollRoot() const = 0;
+    /// Forward direction of the player implementation's object (the fighter's facing).
+    virtual glm::vec3 PlayerForward() const = 0;
+};
