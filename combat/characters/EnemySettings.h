@@ -1,0 +1,29 @@
+#pragma once
+// The opponent bot's tuning (designer data).
+#include "engine/data/Asset.h"
+#include "engine/data/Reflect.h"
+
+#include <cstdint>
+
+class EnemySettings : public engine::Asset {
+    ENGINE_TYPE(EnemySettings, engine::Asset)
+public:
+    /// Root-to-root distance within which the bot attacks, m (about 1).
+    float _maxDistanceToEnemyForAttack = 1;
+    /// Push along its facing per second of play, N*s/s (the bot's steering).
+    float _movingSpeed = 300;
+    /// Game seconds between draws of a new moving phase.
+    float _refreshDirectionDelay = 1;
+    /// Percent chance that a phase walks back.
+    int32_t _probabilityBackDirection = 20;
+    /// Percent chance (less one) that a phase stands still.
+    int32_t _probabilityIdle = 20;
+
+    float MaxDistanceToEnemyForAttack() const { return _maxDistanceToEnemyForAttack; }
+    float MovingSpeed() const { return _movingSpeed; }
+    float RefreshDirectionDelay() const { return _refreshDirectionDelay; }
+    int32_t ProbabilityBackDirection() const { return _probabilityBackDirection; }
+    int32_t ProbabilityIdle() const { return _probabilityIdle; }
+
+    static void Reflect(engine::Reflector<EnemySettings>& r);
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The player's fighter: its name on the plate and the Win face after a won level.
+#include "combat/characters/CharacterImplementation.h"
+
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Signal.h"
+
+class CommonLevel;
+class CommonLevelFinishInfo;
+namespace engine {
+class Transform;
+}
+
+class PlayerImplementation : public CharacterImplementation {
+    ENGINE_TYPE(PlayerImplementation, CharacterImplementation)
+public:
+    /// What the camera follows.
+    engine::Transform* _cameraTarget = nullptr;
+
+    engine::Transform* CameraTarget() const { return _cameraTarget; }
+
+    void Initialize() override;
+    void Dispose() override;
+
+    static void Reflect(engine::Reflector<PlayerImplementation>& r);
+
+private:
+    void StatisticsManagerOnOnPlayerNameChanged();
+    void CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info);
+
+    engine::ObjectRef<CommonLevel> _level;
+    engine::Signal<const CommonLevelFinishInfo&>::Token _levelFinishedToken = 0;
+    engine::Signal<>::Token _nameChangedToken = 0;
+};

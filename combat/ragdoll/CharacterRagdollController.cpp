@@ -1,0 +1,418 @@
+#include "combat/ragdoll/CharacterRagdollController.h"
+
+#include "combat/characters/CharacterBase.h"
+#include "combat/characters/CharacterPartEntity.h"
+#include "combat/characters/HealthComponent.h"
+#include "core/time/DelayManager.h"
+#include "core/utils/QuaternionUtils.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/math/QuaternionMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <limits>
+#include <string>
+
+ENGINE_REGISTER(CharacterRagdollController)
+
+void CharacterRagdollController::Reflect(engine::Reflector<CharacterRagdollController>& r) {
+    r.Field("_constraints", &CharacterRagdollController::_constraints)
+        .Field("_character", &CharacterRagdollController::_character)
+        .Field("_yDownVelocity", &CharacterRagdollController::_yDownVelocity)
+        .Field("_comPoint", &CharacterRagdollController::_comPoint)
+        .Field("_jointParts", &CharacterRagdollController::_jointParts)
+        .Field("_rifleParts", &CharacterRagdollController::_rifleParts)
+        .Field("_timeStep", &CharacterRagdollController::_timeStep)
+        .Field("_legsHeight", &CharacterRagdollController::_legsHeight)
+        .Field("_fallFactor", &CharacterRagdollController::_fallFactor)
+        .Field("_speedOfRotateToNormal", &CharacterRagdollController::_speedOfRotateToNormal)
+        .Field("_idleForce", &CharacterRagdollController::_idleForce)
+        .Field("_standUpForce", &CharacterRagdollController::_standUpForce)
+        .Field("_fallDuration", &CharacterRagdollController::_fallDuration)
+        .Field("_mainBody", &CharacterRagdollController::_mainBody);
+}
+
+namespace {
+engine::JointDrive Drive(float spring, float damper) {
+    engine::JointDrive d;
+    d.positionSpring = spring;
+    d.positionDamper = damper;
+    d.maximumForce = std::numeric_limits<float>::infinity();
+    return d;
+}
+void SetDrives(engine::ConfigurableJoint* joint, const engine::JointDrive& x, const engine::JointDrive& yz) {
+    if (!joint) return;
+    joint->SetAngularXDrive(x);
+    joint->SetAngularYZDrive(yz);
+}
+void AddTargetX(engine::ConfigurableJoint* joint, float amount) {
+    if (!joint) return;
+    glm::quat q = joint->GetTargetRotation();
+    q.x += amount;
+    joint->SetTargetRotation(q);
+}
+} // namespace
+
+engine::ConfigurableJoint* CharacterRagdollController::JointOf(int index) const {
+    CharacterPartEntity* part = _jointParts[static_cast<size_t>(index)];
+    return part ? part->ConfigurableJoint() : nullptr;
+}
+
+engine::Rigidbody* CharacterRagdollController::BodyOf(int index) const {
+    CharacterPartEntity* part = _jointParts[static_cast<size_t>(index)];
+    return part ? part->Rigidbody() : nullptr;
+}
+
+glm::vec3 CharacterRagdollController::LocalOf(int index) const {
+    CharacterPartEntity* part = _jointParts[static_cast<size_t>(index)];
+    return part ? part->GetTransform()->GetLocalPosition() : glm::vec3(0.0f);
+}
+
+bool CharacterRagdollController::HasParts() const { return _initialized; }
+
+engine::Transform* CharacterRagdollController::Root() const {
+    if (_jointParts.empty() || !_jointParts[0]) return nullptr;
+    engine::ConfigurableJoint* joint = _jointParts[0]->ConfigurableJoint();
+    return joint ? joint->GetTransform() : _jointParts[0]->GetTransform();
+}
+
+void CharacterRagdollController::Initialize() {
+    std::string where = "Fighter " + GetSceneObject()->GetName() + ": CharacterRagdollController.";
+    bool complete = _jointParts.size() >= JointPartsCount;
+    for (size_t i = 0; complete && i < JointPartsCount; ++i)
+        if (!_jointParts[i] || !_jointParts[i]->Rigidbody() || !_jointParts[i]->ConfigurableJoint()) {
+            engine::Log::Error(where + "_jointParts[" + std::to_string(i) + "] has no part with a rigid body and a joint");
+            complete = false;
+        }
+    if (_jointParts.size() < JointPartsCount)
+        engine::Log::Error(where + "_jointParts has " + std::to_string(_jointParts.size()) + " parts; the balance needs " +
+                           std::to_string(JointPartsCount));
+    if (!complete) return; // an incomplete body stays a passive ragdoll
+
+    auto ignore = [](CharacterPartEntity* a, CharacterPartEntity* b) {
+        if (b->Colliders().empty()) return;
+        for (engine::Collider* c : a->Colliders()) engine::Physics::IgnoreCollision(c, b->Colliders().front(), true);
+    };
+    ignore(_jointParts[10], _jointParts[4]);
+    ignore(_jointParts[11], _jointParts[7]);
+
+    _startLegR1 = JointOf(4)->GetTargetRotation();
+    _startLegR2 = JointOf(5)->GetTargetRotation();
+    _startLegL1 = JointOf(7)->GetTargetRotation();
+    _startLegL2 = JointOf(8)->GetTargetRotation();
+
+    _spring0 = Drive(0, 0);
+    _spring300 = Drive(300, 100);
+    _spring320 = Drive(320, 0);
+    _spring1000 = Drive(1000, 0);
+    _spring100 = Drive(100, 0);
+    _killedDrive = Drive(25, 0);
+
+    _partSavedInfos.assign(_jointParts.size(), AprPartSavedInfo{});
+    _rifleSavedInfos.assign(_rifleParts.size(), AprPartSavedInfo{});
+
+    if (!_mainBody) _mainBody = BodyOf(0);
+    if (_constraints != engine::RigidbodyConstraints::None) {
+        BodyOf(0)->SetConstraints(_constraints);
+        BodyOf(1)->SetConstraints(_constraints);
+    }
+
+    if (_character) {
+        _subscribedCharacter = _character;
+        _character->OnRifleWeaponChanged().Remove(this, &CharacterRagdollController::CharacterBaseOnOnRifleWeaponChanged);
+        _character->OnRifleWeaponChanged().Add(this, &CharacterRagdollController::CharacterBaseOnOnRifleWeaponChanged);
+        if (HealthComponent* health = _character->HealthComponent()) {
+            health->OnDamage().Remove(this, &CharacterRagdollController::HealthComponentOnOnDamage);
+            health->OnDamage().Add(this, &CharacterRagdollController::HealthComponentOnOnDamage);
+        }
+    }
+    _initialized = true;
+    SwitchAvailability(false, true);
+}
+
+void CharacterRagdollController::Dispose() {
+    if (_subscribedCharacter) {
+        _subscribedCharacter->OnRifleWeaponChanged().Remove(this, &CharacterRagdollController::CharacterBaseOnOnRifleWeaponChanged);
+        if (HealthComponent* health = _subscribedCharacter->HealthComponent())
+            health->OnDamage().Remove(this, &CharacterRagdollController::HealthComponentOnOnDamage);
+        _subscribedCharacter = nullptr;
+    }
+    CancelRecovery();
+}
+
+void CharacterRagdollController::OnDestroy() { CancelRecovery(); }
+
+void CharacterRagdollController::CancelRecovery() {
+    if (_standUpRoutine && DelayManager::HasInstance()) DelayManager::Instance()->StopExecuter(_standUpRoutine);
+    _standUpRoutine = {};
+}
+
+void CharacterRagdollController::Kill() {
+    _isKilled = true;
+    if (HasParts()) BodyOf(1)->SetConstraints(engine::RigidbodyConstraints::None);
+    // A knock-out that would end after death must not stand the body up again.
+    CancelRecovery();
+    SetActiveRagdoll(true, false);
+    SetEnabled(false);
+}
+
+void CharacterRagdollController::SetActiveRagdoll(bool isActive, bool isStandUp) {
+    if (!HasParts()) return;
+    if (isActive) {
+        _isRagdollActive = true;
+        for (CharacterPartEntity* part : _jointParts)
+            if (part) SetDrives(part->ConfigurableJoint(), _killedDrive, _killedDrive);
+        if (isStandUp) {
+            CancelRecovery();
+            _standUpRoutine = DelayManager::Instance()->ExecuteInTime(_fallDuration, [this] {
+                _standUpRoutine = {};
+                SetActiveRagdoll(false, false);
+            });
+        }
+        return;
+    }
+    if (_isKilled) return; // dead stays limp
+    _isRagdollActive = false;
+    for (size_t i = 0; i < _jointParts.size() && i < _partSavedInfos.size(); ++i) {
+        engine::ConfigurableJoint* joint = _jointParts[i] ? _jointParts[i]->ConfigurableJoint() : nullptr;
+        if (!joint) continue;
+        joint->SetTargetRotation(_partSavedInfos[i].TargetRotation);
+        SetDrives(joint, _partSavedInfos[i].AngularXDrive, _partSavedInfos[i].AngularYZDrive);
+    }
+}
+
+void CharacterRagdollController::SwitchAvailability(bool isAvailable, bool shouldChangeEnabling) {
+    if (shouldChangeEnabling) _isEnabled = isAvailable;
+    if (!HasParts()) return;
+    // A corpse keeps its limp drives whoever asks for the saved pose.
+    if (isAvailable && _isKilled) return;
+    for (size_t i = 0; i < _jointParts.size() && i < _partSavedInfos.size(); ++i) {
+        engine::ConfigurableJoint* joint = _jointParts[i] ? _jointParts[i]->ConfigurableJoint() : nullptr;
+        if (!joint) continue;
+        AprPartSavedInfo& saved = _partSavedInfos[i];
+        if (isAvailable) {
+            joint->SetTargetRotation(saved.TargetRotation);
+            SetDrives(joint, saved.AngularXDrive, saved.AngularYZDrive);
+        } else {
+            saved.TargetRotation = joint->GetTargetRotation();
+            saved.AngularXDrive = joint->GetAngularXDrive();
+            saved.AngularYZDrive = joint->GetAngularYZDrive();
+        }
+    }
+}
+
+void CharacterRagdollController::SwitchPartsAvailability(CharacterPartType type, bool isAvailable) {
+    for (CharacterPartEntity* part : _jointParts)
+        if (part && HasAnyPart(part->PartType(), type)) part->CanSendCollisions = isAvailable;
+}
+
+void CharacterRagdollController::IdleForce(const glm::vec3& direction) { AddForce(direction * _idleForce); }
+
+void CharacterRagdollController::StandUpForce(const glm::vec3& direction) {
+    if (_fall) AddForce(direction * _standUpForce);
+}
+
+void CharacterRagdollController::AddForce(const glm::vec3& force) {
+    if (_mainBody) _mainBody->AddForce(force, engine::ForceMode::Impulse);
+}
+
+void CharacterRagdollController::AddForce(engine::Rigidbody* damagedRigidBody, const glm::vec3& force) {
+    if (damagedRigidBody) damagedRigidBody->AddForce(force, engine::ForceMode::Impulse);
+}
+
+// ---------------------------------------------------------------- every frame
+
+void CharacterRagdollController::ComputeCenterOfMass() {
+    glm::vec3 sum(0.0f);
+    float mass = 0;
+    for (int i = 0; i < JointPartsCount; ++i) {
+        float m = BodyOf(i)->GetMass();
+        sum += JointOf(i)->GetTransform()->GetPosition() * m;
+        mass += m;
+    }
+    _com = mass > 0 ? sum / mass : glm::vec3(0.0f);
+    if (_comPoint) _comPoint->SetPosition(_com);
+}
+
+void CharacterRagdollController::Update() {
+    if (!HasParts()) return;
+    ComputeCenterOfMass();
+    if (_isRagdollActive) return;
+    Balance();
+    if (!_walkF && !_walkB) {
+        _stepR = _stepL = false;
+        _stepTimeR = _stepTimeL = 0;
+        _flagLegR = _flagLegL = false;
+        LeanRoot(0);
+    }
+    if (_mainBody) {
+        glm::vec3 v = _mainBody->GetVelocity();
+        if (v.y < 0) {
+            v.y = -_yDownVelocity;
+            _mainBody->SetVelocity(v);
+        }
+    }
+}
+
+void CharacterRagdollController::LeanRoot(float x) {
+    engine::ConfigurableJoint* root = JointOf(0);
+    glm::quat current = root->GetTargetRotation();
+    root->SetTargetRotation(engine::Math::NLerp(current, QuaternionUtils::SetX(current, x),
+                                                _speedOfRotateToNormal * engine::Time::FixedDeltaTime()));
+}
+
+void CharacterRagdollController::Balance() {
+    float c = _comPoint ? _comPoint->GetLocalPosition().z : _com.z;
+    float r = LocalOf(6).z;
+    float l = LocalOf(9).z;
+    if (c < r && c < l) {
+        _walkB = true;
+        LeanRoot(-0.1f);
+    } else {
+        _walkB = false;
+    }
+    if (c > r && c > l) {
+        _walkF = true;
+        LeanRoot(0);
+    } else {
+        _walkF = false;
+    }
+    _falling = (c > r + _fallFactor && c > l + _fallFactor) ||
+               (c < r - (_fallFactor + 0.2f) && c < l - (_fallFactor + 0.2f));
+    engine::ConfigurableJoint* body = JointOf(1);
+    if (_falling) {
+        SetDrives(body, _spring0, _spring0);
+        _legsHeight = 5;
+    } else {
+        SetDrives(body, _spring1000, _spring300);
+        _legsHeight = 1;
+    }
+    _fall = LocalOf(1).y >= LocalOf(0).y - 0.2f;
+    if (_fall) {
+        SetDrives(body, _spring0, _spring0);
+        StandUp();
+    }
+}
+
+void CharacterRagdollController::StandUp() {
+    engine::ConfigurableJoint* arm = JointOf(3);
+    if (_walkF) {
+        SetDrives(arm, _spring320, _spring320);
+        LeanRoot(-0.1f);
+        if (arm->GetTargetRotation().x < 1.7f) AddTargetX(arm, 0.07f);
+    }
+    if (_walkB) {
+        SetDrives(arm, _spring320, _spring320);
+        if (arm->GetTargetRotation().x > -1.7f) AddTargetX(arm, -0.09f);
+    }
+}
+
+// ---------------------------------------------------------------- every physics step
+
+void CharacterRagdollController::FixedUpdate() {
+    if (HasParts()) LegsMoving();
+}
+
+void CharacterRagdollController::StepLeg(bool forwards, int up, int low, int other) {
+    if (forwards) {
+        AddTargetX(JointOf(up), 0.07f * _legsHeight);
+        AddTargetX(JointOf(low), -0.04f * 2 * _legsHeight);
+        AddTargetX(JointOf(other), -0.02f * 0.5f * _legsHeight);
+    } else {
+        AddTargetX(JointOf(low), -0.06f * 2 * _legsHeight);
+        AddTargetX(JointOf(other), 0.02f * 0.5f * _legsHeight);
+    }
+}
+
+void CharacterRagdollController::ReturnLeg(int up, int low, const glm::quat& restUp, const glm::quat& restLow) {
+    float dt = engine::Time::DeltaTime();
+    engine::ConfigurableJoint* upper = JointOf(up);
+    engine::ConfigurableJoint* lower = JointOf(low);
+    upper->SetTargetRotation(engine::Math::NLerp(upper->GetTargetRotation(), restUp, 8 * dt));
+    lower->SetTargetRotation(engine::Math::NLerp(lower->GetTargetRotation(), restLow, 17 * dt));
+}
+
+void CharacterRagdollController::LegsMoving() {
+    float dt = engine::Time::DeltaTime();
+    float r = LocalOf(6).z;
+    float l = LocalOf(9).z;
+    // The rear foot steps first when walking forwards, the front one when walking back.
+    if (_walkF) {
+        if (r < l && !_stepL && !_flagLegR) _stepR = _flagLegR = _flagLegL = true;
+        if (r > l && !_stepR && !_flagLegL) _stepL = _flagLegL = _flagLegR = true;
+    }
+    if (_walkB) {
+        if (r > l && !_stepL && !_flagLegR) _stepR = _flagLegR = _flagLegL = true;
+        if (r < l && !_stepR && !_flagLegL) _stepL = _flagLegL = _flagLegR = true;
+    }
+
+    if (_stepR) {
+        _stepTimeR += dt;
+        if (_walkF) StepLeg(true, 4, 5, 7);
+        if (_walkB) StepLeg(false, 4, 5, 7);
+        if (_stepTimeR > _timeStep) {
+            _stepTimeR = 0;
+            _stepR = false;
+            if (_walkF || _walkB) _stepL = true;
+        }
+    } else {
+        ReturnLeg(4, 5, _startLegR1, _startLegR2);
+    }
+
+    if (_stepL) {
+        _stepTimeL += dt;
+        if (_walkF) StepLeg(true, 7, 8, 4);
+        if (_walkB) StepLeg(false, 7, 8, 4);
+        if (_stepTimeL > _timeStep) {
+            _stepTimeL = 0;
+            _stepL = false;
+            if (_walkF || _walkB) _stepR = true;
+        }
+    } else {
+        ReturnLeg(7, 8, _startLegL1, _startLegL2);
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+void CharacterRagdollController::HealthComponentOnOnDamage(const DamageInfo& info) {
+    float minForce = _character ? _character->MinForce() : std::numeric_limits<float>::infinity();
+    if (info.Strength() >= minForce) SetActiveRagdoll(true, true);
+}
+
+void CharacterRagdollController::CharacterBaseOnOnRifleWeaponChanged(bool isRifle) {
+    if (!HasParts()) return;
+    for (size_t i = 0; i < _rifleParts.size() && i < _rifleSavedInfos.size(); ++i) {
+        engine::ConfigurableJoint* joint = _rifleParts[i] ? _rifleParts[i]->ConfigurableJoint() : nullptr;
+        if (!joint) continue;
+        AprPartSavedInfo& saved = _rifleSavedInfos[i];
+        if (isRifle) {
+            saved.TargetRotation = joint->GetTargetRotation();
+            saved.AngularXDrive = joint->GetAngularXDrive();
+            saved.AngularYZDrive = joint->GetAngularYZDrive();
+        } else {
+            joint->SetTargetRotation(saved.TargetRotation);
+            SetDrives(joint, saved.AngularXDrive, saved.AngularYZDrive);
+        }
+    }
+    if (!isRifle || _rifleParts.size() < 2) return;
+    // The arm pose is written into the saved pose too, so that the end of an
+    // attack or of a knock-out comes back to it rather than to the rest pose.
+    const float poseX[2] = {0.5f, 0.2f};
+    const size_t savedIndex[2] = {2, 10};
+    for (size_t i = 0; i < 2; ++i) {
+        engine::ConfigurableJoint* joint = _rifleParts[i] ? _rifleParts[i]->ConfigurableJoint() : nullptr;
+        if (!joint) continue;
+        joint->SetTargetRotation(QuaternionUtils::SetX(joint->GetTargetRotation(), poseX[i]));
+        SetDrives(joint, _spring100, _spring100);
+        AprPartSavedInfo& saved = _partSavedInfos[savedIndex[i]];
+        saved.TargetRotation = joint->GetTargetRotation();
+        saved.AngularXDrive = joint->GetAngularXDrive();
+        saved.AngularYZDrive = joint->GetAngularYZDrive();
+    }
+}

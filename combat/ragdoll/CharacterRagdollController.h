@@ -1,0 +1,155 @@
+#pragma once
+// Keeps a fighter's physical ragdoll upright and walking with no leg
+// animation. Every frame it compares the centre of mass with the feet and
+// decides whether the body must step forwards, step backwards or has
+// fallen; every physics step it swings the legs in an alternating gait.
+// Steering pushes the main body with impulses and the legs follow. Strong
+// hits make it limp for _fallDuration (knock-out), death for good.
+//
+// The joint parts are addressed by index: 0 the root part (the upper body,
+// joined to the world with free linear motion, its target's x sets the
+// lean), 1 the body part below it, 2 the first rifle arm part, 3 the arm bent
+// while standing up, 4-6 right upper leg, lower leg and foot, 7-9 the same
+// on the left, 10 the second rifle arm part, 11 the other forearm. Parts 0
+// to 11 make the centre of mass. The balance compares local positions, so
+// the parts and _comPoint are direct children of one fighter root that does
+// not move, and the fighter faces its local +z.
+#include "combat/characters/CharacterPartType.h"
+#include "combat/ragdoll/AprPartSavedInfo.h"
+#include "combat/characters/DamageInfo.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/data/Reflect.h"
+#include "engine/physics/JointDrive.h"
+#include "engine/physics/RigidbodyConstraints.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <vector>
+
+class CharacterBase;
+class CharacterPartEntity;
+namespace engine {
+class ConfigurableJoint;
+class Rigidbody;
+class Transform;
+}
+
+class CharacterRagdollController : public engine::Component {
+    ENGINE_TYPE(CharacterRagdollController, engine::Component)
+public:
+    static constexpr int JointPartsCount = 12;
+
+    /// Applied to the root and body parts at set-up; freezing yaw and roll
+    /// keeps the fighter facing its opponent along one line.
+    engine::RigidbodyConstraints _constraints = engine::RigidbodyConstraints::None;
+    CharacterBase* _character = nullptr;
+    /// The main body never falls faster (or slower) than this, m/s.
+    float _yDownVelocity = 1;
+    /// Moved to the centre of mass every frame.
+    engine::Transform* _comPoint = nullptr;
+    std::vector<CharacterPartEntity*> _jointParts;
+    /// The two arm parts that take the rifle pose (joint parts 2 and 10).
+    std::vector<CharacterPartEntity*> _rifleParts;
+    /// Game seconds of one leg step (0.1..0.4).
+    float _timeStep = 0.2f;
+    /// Step amplitude; the balance sets it every frame (1 standing, 5 falling).
+    float _legsHeight = 1;
+    /// How far (m) the centre of mass may lead or trail both feet before the body counts as falling.
+    float _fallFactor = 0.3f;
+    /// Rate (1/s) at which the root leans back to its target.
+    float _speedOfRotateToNormal = 6;
+    /// Steering push per second of holding, N (impulse = direction x this).
+    float _idleForce = 300;
+    /// Upward push per call while fallen, N*s.
+    float _standUpForce = 5;
+    /// Game seconds a knock-out lasts.
+    float _fallDuration = 1;
+    /// Receives the steering pushes; the root part's body when empty.
+    engine::Rigidbody* _mainBody = nullptr;
+
+    engine::Transform* LookTarget = nullptr;
+
+    void Initialize();
+    /// Stops listening and cancels a pending recovery; the balance goes on.
+    void Dispose();
+    /// Limp for good: no recovery, balance and gait stopped.
+    void Kill();
+    /// true: every drive to spring 25 (targets kept), balance suspended;
+    /// with isStandUp the saved pose returns after _fallDuration (a new
+    /// knock-out restarts the wait). false: the saved pose and drives return.
+    void SetActiveRagdoll(bool isActive, bool isStandUp);
+    /// false saves every joint's target and drives; true writes them back.
+    void SwitchAvailability(bool isAvailable, bool shouldChangeEnabling);
+    /// Collision reports on or off for the joint parts sharing a flag with type.
+    void SwitchPartsAvailability(CharacterPartType type, bool isAvailable);
+    /// Steering: impulse direction x _idleForce on the main body.
+    void IdleForce(const glm::vec3& direction);
+    /// Only while fallen: impulse direction x _standUpForce on the main body.
+    void StandUpForce(const glm::vec3& direction);
+    /// Impulse on the main body, N*s.
+    void AddForce(const glm::vec3& force);
+    /// Impulse on one body (a hit), N*s.
+    void AddForce(engine::Rigidbody* damagedRigidBody, const glm::vec3& force);
+
+    /// Transform of joint part 0: the fighter's centre point.
+    engine::Transform* Root() const;
+    /// The body has sunk: part 1 is not 0.2 m below part 0.
+    bool IsFall() const { return _fall; }
+    engine::Rigidbody* MainBody() const { return _mainBody; }
+
+    // Read-only state, for the level, the lab and tests.
+    bool IsRagdollActive() const { return _isRagdollActive; }
+    bool IsKilled() const { return _isKilled; }
+    bool IsWalkingForward() const { return _walkF; }
+    bool IsWalkingBackward() const { return _walkB; }
+    bool IsFalling() const { return _falling; }
+    bool IsStepRight() const { return _stepR; }
+    bool IsStepLeft() const { return _stepL; }
+    /// World centre of mass of parts 0..11 at the last frame.
+    glm::vec3 CenterOfMass() const { return _com; }
+    const std::vector<AprPartSavedInfo>& PartSavedInfos() const { return _partSavedInfos; }
+
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    static void Reflect(engine::Reflector<CharacterRagdollController>& r);
+
+private:
+    engine::ConfigurableJoint* JointOf(int index) const;
+    engine::Rigidbody* BodyOf(int index) const;
+    glm::vec3 LocalOf(int index) const;
+    bool HasParts() const;
+    void ComputeCenterOfMass();
+    void Balance();
+    void StandUp();
+    void LegsMoving();
+    void LeanRoot(float x);
+    void StepLeg(bool forwards, int up, int low, int other);
+    void ReturnLeg(int up, int low, const glm::quat& restUp, const glm::quat& restLow);
+    void CancelRecovery();
+    void CharacterBaseOnOnRifleWeaponChanged(bool isRifle);
+    void HealthComponentOnOnDamage(const DamageInfo& info);
+
+    float _stepTimeR = 0, _stepTimeL = 0;
+    bool _stepR = false, _stepL = false;
+    bool _walkF = false, _walkB = false;
+    bool _falling = false;
+    bool _fall = false;
+    bool _standUp = false, _flag = false; // kept for designers' inspection; no step uses them
+    bool _flagLegR = false, _flagLegL = false;
+    glm::quat _startLegR1{1, 0, 0, 0}, _startLegR2{1, 0, 0, 0}, _startLegL1{1, 0, 0, 0}, _startLegL2{1, 0, 0, 0};
+    engine::JointDrive _spring0, _spring100, _spring300, _spring320, _spring1000, _killedDrive;
+    glm::vec3 _com{0.0f};
+    bool _isKilled = false;
+    bool _isEnabled = true;
+    std::vector<AprPartSavedInfo> _partSavedInfos;
+    std::vector<AprPartSavedInfo> _rifleSavedInfos;
+    engine::RoutineHandle _standUpRoutine;
+    bool _isRagdollActive = false;
+    bool _initialized = false;
+    CharacterBase* _subscribedCharacter = nullptr;
+};
