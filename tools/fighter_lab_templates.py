@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""Writes the fighter templates (player and enemy) from one body description.
+
+The two fighters share their body, joints and tuning and differ in looks,
+team and behaviour, so the body is written once here and both templates are
+generated from it:
+
+    tools/fighter_lab_templates.py                 # writes data/Resources/Fighters/*.json
+    tools/fighter_lab_templates.py --set TUNING.json --out /tmp/try   # a tuning candidate
+
+--set takes a JSON object of overrides of the values in TUNING below (the
+designer values the lab tunes); --out writes the templates into another
+folder (the lab loads one with --fighter-file).
+"""
+import argparse
+import copy
+import json
+import os
+import sys
+
+# Designer values of the balance and of the body (tuned with the fighter lab).
+TUNING = {
+    # CharacterRagdollController
+    "yDownVelocity": 0.42,     # m/s
+    "timeStep": 0.34,          # s per leg step
+    "fallFactor": 0.25,        # m
+    "idleForce": 185.0,        # N of steering
+    "standUpForce": 5.0,       # N*s per push while fallen
+    "fallDuration": 1.0,       # s of a knock-out
+    "speedOfRotateToNormal": 6.0,
+    # drives: [spring, damper]
+    "rootDrive": [1830.0, 165.0],
+    "bodyDrive": [1000.0, 0.0],
+    "bodyDriveYZ": [300.0, 100.0],
+    "hipDrive": [3000.0, 58.0],
+    "kneeDrive": [2140.0, 92.0],
+    "ankleDrive": [250.0, 24.0],
+    "shoulderDrive": [300.0, 30.0],
+    "elbowDrive": [300.0, 30.0],
+    "wristDrive": [100.0, 10.0],
+    "neckDrive": [300.0, 30.0],
+    # rest pose: raw x of the joint target rotations (0 = straight)
+    "kneeRestX": 0.01,
+    "hipRestX": 0.0,
+    "elbowRestX": 0.0,
+    # bodies
+    "angularDrag": 0.05,
+    "drag": 0.5,
+    "footFriction": 0.83,
+    "constraints": ["FreezeRotationY", "FreezeRotationZ"],
+}
+
+# Parts in the index order of the ragdoll's _jointParts, then head and hands.
+# name, part type, position of the joint (the part's origin) in the fighter,
+# collider, mass, connected part, joint kind.
+BODY = [
+    ("Torso", "Root", [0, 1.30, 0], {"type": "BoxCollider", "size": [0.36, 0.50, 0.20]}, 15.0, None, "root"),
+    ("Pelvis", "Body", [0, 0.95, 0], {"type": "BoxCollider", "size": [0.30, 0.20, 0.18]}, 10.0, "Torso", "waist"),
+    ("UpperArmR", "UpArmR", [0.26, 1.50, 0], {"type": "CapsuleCollider", "radius": 0.05, "height": 0.30, "center": [0, -0.15, 0]}, 2.5, "Torso", "shoulder"),
+    ("UpperArmL", "UpArmL", [-0.26, 1.50, 0], {"type": "CapsuleCollider", "radius": 0.05, "height": 0.30, "center": [0, -0.15, 0]}, 2.5, "Torso", "shoulder"),
+    ("UpperLegR", "UpLegR", [0.10, 0.86, 0], {"type": "CapsuleCollider", "radius": 0.075, "height": 0.44, "center": [0, -0.22, 0]}, 7.0, "Pelvis", "hip"),
+    ("LowerLegR", "LowLegR", [0.10, 0.45, 0], {"type": "CapsuleCollider", "radius": 0.06, "height": 0.40, "center": [0, -0.20, 0]}, 3.5, "UpperLegR", "knee"),
+    ("FootR", "FootR", [0.10, 0.08, 0], {"type": "BoxCollider", "size": [0.10, 0.07, 0.24], "center": [0, -0.045, 0.05]}, 1.2, "LowerLegR", "ankle"),
+    ("UpperLegL", "UpLegL", [-0.10, 0.86, 0], {"type": "CapsuleCollider", "radius": 0.075, "height": 0.44, "center": [0, -0.22, 0]}, 7.0, "Pelvis", "hip"),
+    ("LowerLegL", "LowLegL", [-0.10, 0.45, 0], {"type": "CapsuleCollider", "radius": 0.06, "height": 0.40, "center": [0, -0.20, 0]}, 3.5, "UpperLegL", "knee"),
+    ("FootL", "FootL", [-0.10, 0.08, 0], {"type": "BoxCollider", "size": [0.10, 0.07, 0.24], "center": [0, -0.045, 0.05]}, 1.2, "LowerLegL", "ankle"),
+    ("LowerArmR", "LowArmR", [0.26, 1.20, 0], {"type": "CapsuleCollider", "radius": 0.045, "height": 0.26, "center": [0, -0.13, 0]}, 1.5, "UpperArmR", "elbow"),
+    ("LowerArmL", "LowArmL", [-0.26, 1.20, 0], {"type": "CapsuleCollider", "radius": 0.045, "height": 0.26, "center": [0, -0.13, 0]}, 1.5, "UpperArmL", "elbow"),
+    ("Head", "Head", [0, 1.70, 0], {"type": "SphereCollider", "radius": 0.12}, 4.0, "Torso", "neck"),
+    ("HandR", "HandR", [0.26, 0.94, 0], {"type": "SphereCollider", "radius": 0.05, "center": [0, -0.05, 0]}, 0.5, "LowerArmR", "wrist"),
+    ("HandL", "HandL", [-0.26, 0.94, 0], {"type": "SphereCollider", "radius": 0.05, "center": [0, -0.05, 0]}, 0.5, "LowerArmL", "wrist"),
+]
+
+# Joint limits in degrees of the body's own turn about the joint's x axis
+# (negative swings a hanging limb forwards), and the two swing cones.
+LIMITS = {
+    "waist": (-40, 40, 20, 20),
+    "shoulder": (-150, 60, 60, 80),
+    "elbow": (-140, 2, 10, 10),
+    "wrist": (-30, 30, 20, 20),
+    "neck": (-40, 40, 30, 30),
+    "hip": (-100, 30, 20, 30),
+    "knee": (-2, 130, 5, 5),
+    "ankle": (-30, 30, 10, 10),
+}
+DRIVES = {
+    "waist": ("bodyDrive", "bodyDriveYZ"),
+    "shoulder": ("shoulderDrive", "shoulderDrive"),
+    "elbow": ("elbowDrive", "elbowDrive"),
+    "wrist": ("wristDrive", "wristDrive"),
+    "neck": ("neckDrive", "neckDrive"),
+    "hip": ("hipDrive", "hipDrive"),
+    "knee": ("kneeDrive", "kneeDrive"),
+    "ankle": ("ankleDrive", "ankleDrive"),
+}
+REST_X = {"knee": "kneeRestX", "hip": "hipRestX", "elbow": "elbowRestX"}
+
+LOOKS = {
+    "player": {"shirt": "Materials/ShirtBlue", "pants": "Materials/Pants"},
+    "enemy": {"shirt": "Materials/ShirtRed", "pants": "Materials/Pants"},
+}
+
+
+def drive(pair):
+    return {"positionSpring": pair[0], "positionDamper": pair[1]}
+
+
+def look(collider, material):
+    shape = {"shape": collider["type"].replace("Collider", "")}
+    for key in ("size", "radius", "height", "center"):
+        if key in collider:
+            shape[key] = collider[key]
+    return {"type": "BodyPartLook", "fields": {"_shape": shape, "_materials": [material]}}
+
+
+def material_of(name, looks):
+    if name.startswith(("UpperLeg", "LowerLeg", "Pelvis")):
+        return looks["pants"]
+    if name.startswith("Foot"):
+        return "Materials/Shoes"
+    if name in ("Torso",) or name.startswith("UpperArm"):
+        return looks["shirt"]
+    return "Materials/Skin"
+
+
+def part_object(name, kind, position, collider, mass, connected, joint, t, looks):
+    fields = {k: v for k, v in collider.items() if k != "type"}
+    if name.startswith("Foot"):
+        fields["material"] = {"type": "PhysicsMaterial", "fields": {"dynamicFriction": t["footFriction"], "staticFriction": t["footFriction"]}}
+    components = [
+        {"type": collider["type"], "fields": fields},
+        {"type": "Rigidbody", "fields": {"mass": mass, "drag": t["drag"], "angularDrag": t["angularDrag"], "sleepThreshold": 0}},
+    ]
+    if joint == "root":
+        j = {
+            "xMotion": "Free", "yMotion": "Free", "zMotion": "Free",
+            "angularXMotion": "Free", "angularYMotion": "Free", "angularZMotion": "Free",
+            "angularXDrive": drive(t["rootDrive"]), "angularYZDrive": drive(t["rootDrive"]),
+        }
+    else:
+        low, high, swingY, swingZ = LIMITS[joint]
+        x, yz = DRIVES[joint]
+        parent_pos = next(p[2] for p in BODY if p[0] == connected)
+        anchor = [0, 0, 0]
+        if joint == "waist":
+            anchor = [0, 0.10, 0]
+        elif joint == "neck":
+            anchor = [0, -0.12, 0]
+        j = {
+            "connectedBody": {"ref": connected},
+            "anchor": anchor,
+            "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+            "angularXMotion": "Limited", "angularYMotion": "Limited", "angularZMotion": "Limited",
+            "lowAngularXLimit": {"limit": low}, "highAngularXLimit": {"limit": high},
+            "angularYLimit": {"limit": swingY}, "angularZLimit": {"limit": swingZ},
+            "angularXDrive": drive(t[x]), "angularYZDrive": drive(t[yz]),
+        }
+        rest = REST_X.get(joint)
+        if rest and t[rest] != 0:
+            j["targetRotation"] = {"x": t[rest], "y": 0, "z": 0, "w": 1}
+    components.append({"type": "ConfigurableJoint", "fields": j})
+    components.append({"type": "CharacterPartEntity", "fields": {"_partType": kind}})
+    components.append(look(collider, material_of(name, looks)))
+    obj = {"name": name, "layer": "Ragdoll", "position": position, "components": components}
+    if name == "Head":
+        obj["children"] = [{
+            "name": "Face",
+            "layer": "Ragdoll",
+            "components": [
+                {"type": "MeshFilter", "fields": {"_mesh": {"type": "Mesh", "fields": {"_shape": "Sphere", "_radius": 0.1235, "_segments": 32}}}},
+                {"type": "MeshRenderer", "fields": {"_materials": ["Materials/FaceIdle"], "_castShadows": False}},
+            ],
+        }]
+    return obj
+
+
+def fighter(variant, t):
+    looks = LOOKS[variant]
+    player = variant == "player"
+    children = [part_object(*p, t, looks) for p in BODY]
+    children.append({"name": "CenterOfMass", "position": [0, 1.0, 0]})
+    for name, effect, life in (("HitEffect", "HitSparks", 1.0), ("BloodEffect", "BloodSplash", 1.5), ("DrippingBloodEffect", "DrippingBlood", 5.0)):
+        children.append({"name": name, "components": [{"type": "EffectSpawner", "fields": {"info": {
+            "SourceEffectTemplate": "Fighters/Effects/" + effect, "UseSourceTransform": name == "DrippingBloodEffect",
+            "ShouldAutoDestroy": True, "LifeTime": life}}}]})
+    implementation = (
+        {"type": "PlayerImplementation", "fields": {"_character": {"ref": "."}, "_cameraTarget": {"ref": "Torso"}}}
+        if player else
+        {"type": "EnemyImplementation", "fields": {"_character": {"ref": "."}, "_enemySettings": "Fighters/EnemySettings"}}
+    )
+    parts = [p[0] for p in BODY]
+    components = [
+        {"type": "CharacterBase", "fields": {
+            "_characterTeam": "Player" if player else "Enemy",
+            "_characterImplementation": {"ref": "."},
+            "_characterRagdoll": {"ref": "."},
+            "_autoDamageController": {"ref": "."},
+            "_healthComponent": {"ref": "."},
+            "_faceController": {"ref": "."},
+            "_hitEffect": {"ref": "HitEffect"},
+            "_bloodEffect": {"ref": "BloodEffect"},
+            "_drippingBloodEffect": {"ref": "DrippingBloodEffect"},
+        }},
+        implementation,
+        {"type": "CharacterRagdollController", "fields": {
+            "_constraints": t["constraints"],
+            "_character": {"ref": "."},
+            "_yDownVelocity": t["yDownVelocity"],
+            "_comPoint": {"ref": "CenterOfMass"},
+            "_jointParts": [{"ref": n} for n in parts],
+            "_rifleParts": [{"ref": "UpperArmR"}, {"ref": "LowerArmR"}],
+            "_timeStep": t["timeStep"],
+            "_fallFactor": t["fallFactor"],
+            "_speedOfRotateToNormal": t["speedOfRotateToNormal"],
+            "_idleForce": t["idleForce"],
+            "_standUpForce": t["standUpForce"],
+            "_fallDuration": t["fallDuration"],
+        }},
+        {"type": "AutoDamageController", "fields": {"_character": {"ref": "."}}},
+        {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,
+                                               "_drippingBloodEffectEnablePercentage": 20,
+                                               "_hitFeedBack": "Medium"}},
+        {"type": "FaceController", "fields": {"_face": {"ref": "Head/Face"}, "_faceSettings": "Fighters/FaceSettings"}},
+    ]
+    return {
+        "name": "PlayerFighter" if player else "EnemyFighter",
+        "comment": "Generated by tools/fighter_lab_templates.py: edit the values there and run it again.",
+        "components": components,
+        "children": children,
+    }
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--set", help="JSON file (or inline JSON) of TUNING overrides")
+    ap.add_argument("--out", default=os.path.join(root, "data", "Resources", "Fighters"))
+    ap.add_argument("--print-tuning", action="store_true", help="print the tuning values and exit")
+    args = ap.parse_args()
+    t = copy.deepcopy(TUNING)
+    if args.set:
+        text = open(args.set).read() if os.path.exists(args.set) else args.set
+        extra = json.loads(text)
+        unknown = set(extra) - set(t)
+        if unknown:
+            sys.exit("unknown tuning values: " + ", ".join(sorted(unknown)))
+        t.update(extra)
+    if args.print_tuning:
+        print(json.dumps(t, indent=2))
+        return
+    os.makedirs(args.out, exist_ok=True)
+    for variant, name in (("player", "PlayerFighter"), ("enemy", "EnemyFighter")):
+        with open(os.path.join(args.out, name + ".json"), "w") as f:
+            json.dump(fighter(variant, t), f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
