@@ -2,7 +2,7 @@
 
 #include "core/states/LocalGameStateManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
-#include "ui/screens/GameScreen.h"
+#include "levels/results/GameScreen.h"
 #include "ui/screens/ScreensManager.h"
 
 ENGINE_REGISTER(GameStateManager)

@@ -1,13 +1,12 @@
 #pragma once
+#include "levels/results/FinishTypes.h"
+
 #include "engine/data/Reflect.h"
+
+#include <string>
 
 enum class CommonLevelState { None = 0, Initialized = 1, Started = 2, Finished = 3 };
 ENGINE_ENUM(CommonLevelState, None, Initialized, Started, Finished)
-
-/// Kinds of level finish.
-struct FinishTypes {
-    static constexpr const char* Default = "Default";
-};
 
 /// How a level ended.
 class CommonLevelFinishInfo {

@@ -2,7 +2,8 @@
 #include "levels/lifecycle/CommonLevel.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/lifecycle/CommonLevelTutorualUiComponent.h"
-#include "levels/results/FinishScreens.h"
+#include "levels/results/FinishLoseScreen.h"
+#include "levels/results/FinishWinScreen.h"
 
 #include "core/bootstrap/BehaviourUtils.h"
 #include "core/save/StatisticsManager.h"

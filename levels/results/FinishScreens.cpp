@@ -1,23 +1,69 @@
-#include "levels/results/FinishScreens.h"
+#include "levels/results/FinishLoseScreen.h"
+#include "levels/results/FinishScreenBase.h"
+#include "levels/results/FinishWinScreen.h"
 
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "services/ads/AdvertisementManager.h"
 
 #include "engine/data/Reflect.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 
+ENGINE_REGISTER(FinishScreenBase)
 ENGINE_REGISTER(FinishWinScreen)
 ENGINE_REGISTER(FinishLoseScreen)
-ENGINE_REGISTER(CreateLevelButton)
 
-void CreateLevelButton::Reflect(engine::Reflector<CreateLevelButton>& r) { r.Field("_button", &CreateLevelButton::_button); }
+// ---------------------------------------------------------------- FinishScreenBase
 
-void CreateLevelButton::Show() {
-    if (!_button) _button = GetComponent<engine::Button>();
-    if (!_button) return;
-    if (_subscription) _button->onClick.RemoveListener(_subscription);
-    _subscription = _button->onClick.AddListener([] { CommonLevelsManager::Instance()->CreateLevel(); });
+void FinishScreenBase::Reflect(engine::Reflector<FinishScreenBase>& r) { r.Field("_nextButton", &FinishScreenBase::_nextButton); }
+
+bool FinishScreenBase::Show() {
+    if (!ScreenBase::Show()) return false;
+    _isFinished = false;
+    if (!engine::Object::IsAlive(_nextButton)) {
+        // Without it the player could never leave the screen: say so loudly.
+        engine::Log::Error(ScreenName() + ": the field _nextButton is not set (template Screens/" + ScreenName() + ")");
+        return true;
+    }
+    if (_nextToken) _nextButton->onClick.RemoveListener(_nextToken);
+    _nextToken = _nextButton->onClick.AddListener([this] { Finish(); });
+    return true;
 }
 
-void CreateLevelButton::Hide() {
-    if (_button && _subscription) _button->onClick.RemoveListener(_subscription);
-    _subscription = 0;
+bool FinishScreenBase::Hide(const ScreenBaseHideInfo* data) {
+    if (!ScreenBase::Hide(data)) return false;
+    if (_nextToken && engine::Object::IsAlive(_nextButton)) _nextButton->onClick.RemoveListener(_nextToken);
+    _nextToken = 0;
+    return true;
+}
+
+void FinishScreenBase::Finish() {
+    if (_isFinished) return;
+    _isFinished = true;
+    ShowInterstitial(SnakeCaseScreenName());
+    CommonLevelsManager::Instance()->CreateLevel();
+    // A level that could not be built leaves this screen up: let the player try again.
+    if (IsActive() && !IsHiding()) _isFinished = false;
+}
+
+void FinishScreenBase::ShowInterstitial(const std::string& placement) {
+    AdvertisementManager::Instance()->ShowInterstitial(placement);
+}
+
+// ---------------------------------------------------------------- FinishWinScreen
+
+void FinishWinScreen::Reflect(engine::Reflector<FinishWinScreen>& r) {
+    r.Field("_fatalitySwitcher", &FinishWinScreen::_fatalitySwitcher);
+}
+
+bool FinishWinScreen::Show() {
+    if (!FinishScreenBase::Show()) return false;
+    _fatalitySwitcher.SwitchActivity(IsFatalityCompleted());
+    return true;
+}
+
+bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) {
+    if (!FinishScreenBase::Hide(data)) return false;
+    _isFatalityCompleted = false;
+    return true;
 }

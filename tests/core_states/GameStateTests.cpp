@@ -7,7 +7,7 @@
 #include "core/states/GameStateSwitchableUiElement.h"
 #include "core/states/LocalGameStateManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
-#include "ui/screens/GameScreen.h"
+#include "levels/results/GameScreen.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/ui/Button.h"

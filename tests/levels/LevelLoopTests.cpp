@@ -6,7 +6,8 @@
 #include "levels/catalogue/CommonLocationsSettings.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/lifecycle/PlaceholderLevelFinisher.h"
-#include "levels/results/FinishScreens.h"
+#include "levels/results/FinishLoseScreen.h"
+#include "levels/results/FinishWinScreen.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/SceneObject.h"
