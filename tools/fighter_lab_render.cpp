@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     int width = 960, height = 540;
     int columns = 0;
+    bool front = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i], v = argv[i + 1];
         if (a == "--scenario") options.Scenario = v;
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         else if (a == "--out") out = v;
         else if (a == "--size") std::sscanf(v.c_str(), "%dx%d", &width, &height);
         else if (a == "--sheet") columns = std::atoi(v.c_str());
+        else if (a == "--view") front = v == "front";
         else if (a == "--at") {
             std::stringstream s(v);
             for (std::string item; std::getline(s, item, ',');) times.push_back(std::atof(item.c_str()));
@@ -43,7 +45,8 @@ int main(int argc, char** argv) {
     }
     auto scenario = FighterScenario::Load(options.Scenario);
     if (!scenario || times.empty()) {
-        std::fprintf(stderr, "fighter_lab_render --scenario NAME --at T1,T2,... [--out PREFIX] [--seed N] [--size WxH]\n");
+        std::fprintf(stderr, "fighter_lab_render --scenario NAME --at T1,T2,... [--out PREFIX] [--seed N] [--size WxH]\n"
+                     "                   [--sheet COLUMNS] [--view side|front] [--fighter-file FILE]\n");
         return 2;
     }
     FighterLab lab(*scenario, options);
@@ -75,10 +78,12 @@ int main(int argc, char** argv) {
         sheet = engine::Image(width * columns, height * rows);
     }
     while (next < times.size() && lab.StepFrame()) {
-        // Follow the fighter from its right side, a little above the chest.
+        // Follow the fighter from its right side (or from the front, a little
+        // to its right), a little above the chest.
         glm::vec3 target = lab.Fighter()->CenterPoint()->GetPosition();
-        glm::vec3 right = lab.Fighter()->GetTransform()->Right();
-        cameraObject->GetTransform()->SetPosition(glm::vec3(target.x, 1.2f, target.z) + right * 4.2f + glm::vec3(0, 0.4f, 0));
+        engine::Transform* fighter = lab.Fighter()->GetTransform();
+        glm::vec3 side = front ? glm::normalize(fighter->Forward() * 3.0f + fighter->Right()) : fighter->Right();
+        cameraObject->GetTransform()->SetPosition(glm::vec3(target.x, 1.2f, target.z) + side * 4.2f + glm::vec3(0, 0.4f, 0));
         cameraObject->GetTransform()->LookAt(glm::vec3(target.x, 0.9f, target.z));
         if (engine::Time::GameTime() >= times[next]) {
             if (columns > 0) {
