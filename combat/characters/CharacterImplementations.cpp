@@ -4,6 +4,7 @@
 #include "combat/characters/FaceController.h"
 #include "combat/characters/IDuelLevel.h"
 #include "combat/characters/PlayerImplementation.h"
+#include "combat/input/PlayerInputController.h"
 #include "core/bootstrap/GameManager.h"
 #include "core/save/StatisticsManager.h"
 #include "levels/lifecycle/CommonLevel.h"
@@ -19,11 +20,13 @@ void CharacterImplementation::Reflect(engine::Reflector<CharacterImplementation>
 // ---------------------------------------------------------------- player
 
 void PlayerImplementation::Reflect(engine::Reflector<PlayerImplementation>& r) {
-    r.Field("_cameraTarget", &PlayerImplementation::_cameraTarget);
+    r.Field("_cameraTarget", &PlayerImplementation::_cameraTarget)
+        .Field("_playerInputController", &PlayerImplementation::_playerInputController);
 }
 
 void PlayerImplementation::Initialize() {
     CharacterImplementation::Initialize();
+    if (_playerInputController) _playerInputController->Initialize();
     _level = _character ? _character->Level() : nullptr;
     if (CommonLevel* level = _level.Get())
         _levelFinishedToken =
@@ -36,6 +39,7 @@ void PlayerImplementation::Dispose() {
     CharacterImplementation::Dispose();
     if (_nameChangedToken) StatisticsManager::Instance()->OnPlayerNameChanged.RemoveListener(_nameChangedToken);
     _nameChangedToken = 0;
+    if (_playerInputController) _playerInputController->Dispose();
     if (CommonLevel* level = _level.Get()) level->OnLevelFinished.RemoveListener(_levelFinishedToken);
     _levelFinishedToken = 0;
     _level = {};

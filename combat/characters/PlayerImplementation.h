@@ -1,11 +1,13 @@
 #pragma once
-// The player's fighter: its name on the plate and the Win face after a won level.
+// The player's fighter: its steering, its name on the plate and the Win face
+// after a won level.
 #include "combat/characters/CharacterImplementation.h"
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Signal.h"
 
 class CommonLevel;
+class PlayerInputController;
 class CommonLevelFinishInfo;
 namespace engine {
 class Transform;
@@ -16,6 +18,8 @@ class PlayerImplementation : public CharacterImplementation {
 public:
     /// What the camera follows.
     engine::Transform* _cameraTarget = nullptr;
+    /// The finger's steering, live from set-up to tear-down.
+    PlayerInputController* _playerInputController = nullptr;
 
     engine::Transform* CameraTarget() const { return _cameraTarget; }
 
