@@ -197,6 +197,7 @@ def fighter(variant, t):
             "_characterRagdoll": {"ref": "."},
             "_autoDamageController": {"ref": "."},
             "_healthComponent": {"ref": "."},
+            "_infoController": {"ref": "."},
             "_faceController": {"ref": "."},
             "_hitEffect": {"ref": "HitEffect"},
             "_bloodEffect": {"ref": "BloodEffect"},
@@ -221,6 +222,7 @@ def fighter(variant, t):
         {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,
                                                "_drippingBloodEffectEnablePercentage": 20,
                                                "_hitFeedBack": "Medium"}},
+        {"type": "CharacterInfoController", "fields": {"_character": {"ref": "."}}},
         {"type": "FaceController", "fields": {"_face": {"ref": "Head/Face"}, "_faceSettings": "Fighters/FaceSettings"}},
     ]
     if player:

@@ -3,6 +3,7 @@
 #include "combat/characters/AutoDamageController.h"
 #include "combat/characters/CharacterCoutryUi.h"
 #include "combat/characters/CharacterImplementation.h"
+#include "combat/characters/CharacterInfoController.h"
 #include "combat/characters/FaceController.h"
 #include "combat/characters/HealthComponent.h"
 #include "combat/characters/IDuelLevel.h"
@@ -28,6 +29,7 @@ void CharacterBase::Reflect(engine::Reflector<CharacterBase>& r) {
         .Field("_characterRagdoll", &CharacterBase::_characterRagdoll)
         .Field("_autoDamageController", &CharacterBase::_autoDamageController)
         .Field("_healthComponent", &CharacterBase::_healthComponent)
+        .Field("_infoController", &CharacterBase::_infoController)
         .Field("_faceController", &CharacterBase::_faceController)
         .Field("_coutryUi", &CharacterBase::_coutryUi);
 }
@@ -78,7 +80,8 @@ void CharacterBase::Initialize() {
     // The animator, attack and collision controllers are set up here, in that order.
     if (_healthComponent) _healthComponent->Initialize();
     if (_characterImplementation) _characterImplementation->Initialize();
-    // The move controller and the health bar follow the team behaviour.
+    // The move controller is set up here, before the health bar.
+    if (_infoController) _infoController->Initialize();
     if (_faceController) _faceController->Initialize();
     if (_healthComponent) {
         _healthComponent->OnKilled().Remove(this, &CharacterBase::HealthComponentOnOnKilled);
@@ -96,6 +99,7 @@ void CharacterBase::Dispose() {
     if (_autoDamageController) _autoDamageController->Dispose();
     if (_healthComponent) _healthComponent->Dispose();
     if (_characterImplementation) _characterImplementation->Dispose();
+    if (_infoController) _infoController->Dispose();
     if (_faceController) _faceController->Dispose();
     if (CommonLevel* level = _subscribedLevel.Get()) level->OnLevelFinished.RemoveListener(_levelFinishedToken);
     _subscribedLevel = {};

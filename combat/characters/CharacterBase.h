@@ -20,6 +20,7 @@
 class AutoDamageController;
 class CharacterCoutryUi;
 class CharacterImplementation;
+class CharacterInfoController;
 class CharacterRagdollController;
 class CommonLevel;
 class CommonLevelFinishInfo;
@@ -46,6 +47,7 @@ public:
     CharacterRagdollController* _characterRagdoll = nullptr;
     ::AutoDamageController* _autoDamageController = nullptr;
     ::HealthComponent* _healthComponent = nullptr;
+    CharacterInfoController* _infoController = nullptr;
     ::FaceController* _faceController = nullptr;
     CharacterCoutryUi* _coutryUi = nullptr;
 
@@ -61,6 +63,7 @@ public:
     CharacterRagdollController* CharacterRagdoll() const { return _characterRagdoll; }
     ::AutoDamageController* AutoDamageController() const { return _autoDamageController; }
     ::HealthComponent* HealthComponent() const { return _healthComponent; }
+    CharacterInfoController* InfoController() const { return _infoController; }
     ::FaceController* FaceController() const { return _faceController; }
     CharacterCoutryUi* CoutryUi() const { return _coutryUi; }
     EffectSpawner* HitEffect() const { return _hitEffect; }

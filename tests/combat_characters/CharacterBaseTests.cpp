@@ -4,10 +4,12 @@
 
 #include "combat/characters/AutoDamageController.h"
 #include "combat/characters/CharacterCoutryUi.h"
+#include "combat/characters/CharacterInfoController.h"
 #include "combat/characters/EnemyImplementation.h"
 #include "combat/characters/FaceController.h"
 #include "combat/characters/PlayerImplementation.h"
 #include "core/save/StatisticsManager.h"
+#include "ui/markers/CharacterInfoHealth.h"
 
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
@@ -154,6 +156,24 @@ TEST_F(CharacterBaseTest, ThePlayersPlateShowsTheStoredNameAndNoFlag) {
     level->Dispose();
     StatisticsManager::Instance()->SetPlayerName("Tam");
     EXPECT_EQ(ui->_name->GetText(), "Sol"); // no longer listening
+}
+
+TEST_F(CharacterBaseTest, TheHealthBarFollowsTheFighterFromSetUpToTearDown) {
+    ASSERT_TRUE(Place());
+    auto* barObject = engine::SceneObject::Create("HealthBar");
+    auto* bar = barObject->AddComponent<CharacterInfoHealth>();
+    bar->_currentHealthBar = engine::SceneObject::Create("Current", barObject->GetTransform())->AddComponent<engine::UiImage>();
+    bar->_fallingHealthBar = engine::SceneObject::Create("Falling", barObject->GetTransform())->AddComponent<engine::UiImage>();
+    ASSERT_TRUE(character->InfoController());
+    character->InfoController()->_characterInfoHealth = bar;
+    level->Initialize();
+    EXPECT_EQ(bar->Target, character);
+    EXPECT_FLOAT_EQ(bar->_currentHealthBar->GetFillAmount(), 1);
+    ASSERT_TRUE(health->TryDamage(Hit(5, 1, 3)));
+    EXPECT_FLOAT_EQ(bar->_currentHealthBar->GetFillAmount(), 0.7f);
+    level->Dispose();
+    character->HealthComponent()->SetCurrentHealth(2);
+    EXPECT_FLOAT_EQ(bar->_currentHealthBar->GetFillAmount(), 0.7f); // no longer listening
 }
 
 TEST_F(CharacterBaseTest, APlateWithoutWidgetsIsSkippedAndAFlagShowsWhenGiven) {
