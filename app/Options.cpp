@@ -14,6 +14,8 @@ const char* HelpText() {
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --dev               developer mode (test keys)\n"
+           "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
+           "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --help              show this text\n";
 }
 
@@ -62,6 +64,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             o.screenshotFile = v;
+        } else if (a == "--scenario") {
+            if (!value(v)) return false;
+            o.scenario = v;
         } else if (a == "--report") {
             if (!value(v)) return false;
             o.reportFile = v;

@@ -13,6 +13,8 @@ struct Options {
     std::string reportFile;
     std::string screenshotFile;
     bool dev = false;
+    /// A fighter-lab scenario of data/Scenarios to run instead of the game.
+    std::string scenario;
     bool help = false;
 };
 

@@ -2,6 +2,7 @@
 // scene and runs until the window closes (or for --frames N).
 #include "Options.h"
 
+#include "combat/ragdoll/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "ui/screens/ScreensManager.h"
@@ -55,6 +56,16 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(HelpText(), stdout);
         return 0;
+    }
+
+    if (!options.scenario.empty()) {
+        ScenarioOptions lab;
+        lab.Scenario = options.scenario;
+        lab.Seed = options.seed.value_or(1);
+        lab.ReportFile = options.reportFile;
+        lab.ContentDir = options.contentDir;
+        lab.SaveDir = options.dataDir;
+        return RunFighterScenario(lab);
     }
 
     engine::EngineConfig config;
