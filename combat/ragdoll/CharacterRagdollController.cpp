@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -118,8 +119,8 @@ void CharacterRagdollController::Initialize() {
 
     if (!_mainBody) _mainBody = BodyOf(0);
     if (_constraints != engine::RigidbodyConstraints::None) {
-        BodyOf(0)->SetConstraints(_constraints);
-        BodyOf(1)->SetConstraints(_constraints);
+        BodyOf(0)->SetConstraints(WorldConstraints());
+        BodyOf(1)->SetConstraints(WorldConstraints());
     }
 
     if (_character) {
@@ -133,6 +134,18 @@ void CharacterRagdollController::Initialize() {
     }
     _initialized = true;
     SwitchAvailability(false, true);
+}
+
+engine::RigidbodyConstraints CharacterRagdollController::WorldConstraints() const {
+    using C = engine::RigidbodyConstraints;
+    engine::Transform* part = _jointParts.empty() || !_jointParts[0] ? nullptr : _jointParts[0]->GetTransform();
+    engine::Transform* fighter = part ? part->GetParent() : nullptr;
+    glm::vec3 forward = fighter ? fighter->Forward() : glm::vec3(0, 0, 1);
+    if (std::abs(forward.x) <= std::abs(forward.z)) return _constraints;
+    // Facing along x: the fighter's roll is about the world's x axis.
+    auto swapped = [&](C x, C z) { return (HasFlags(_constraints, x) ? z : C::None) | (HasFlags(_constraints, z) ? x : C::None); };
+    C kept = _constraints & (C::FreezePositionY | C::FreezeRotationY);
+    return kept | swapped(C::FreezePositionX, C::FreezePositionZ) | swapped(C::FreezeRotationX, C::FreezeRotationZ);
 }
 
 void CharacterRagdollController::Dispose() {

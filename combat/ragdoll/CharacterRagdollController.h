@@ -43,7 +43,9 @@ public:
     static constexpr int JointPartsCount = 12;
 
     /// Applied to the root and body parts at set-up; freezing yaw and roll
-    /// keeps the fighter facing its opponent along one line.
+    /// keeps the fighter facing its opponent along one line. Given in the
+    /// fighter's own axes (x right, y up, z forward): a fighter placed facing
+    /// along the world's x axis gets its x and z flags swapped.
     engine::RigidbodyConstraints _constraints = engine::RigidbodyConstraints::None;
     CharacterBase* _character = nullptr;
     /// The main body never falls faster (or slower) than this, m/s.
@@ -99,6 +101,8 @@ public:
     /// The body has sunk: part 1 is not 0.2 m below part 0.
     bool IsFall() const { return _fall; }
     engine::Rigidbody* MainBody() const { return _mainBody; }
+    /// _constraints turned into world axes by the fighter's facing.
+    engine::RigidbodyConstraints WorldConstraints() const;
 
     // Read-only state, for the level, the lab and tests.
     bool IsRagdollActive() const { return _isRagdollActive; }

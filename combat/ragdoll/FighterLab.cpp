@@ -144,7 +144,8 @@ bool FighterLab::Start() {
         return false;
     }
     if (_scenario.MinForce > 0) _level->_minForce = _scenario.MinForce;
-    engine::SceneObject* fighterObject = engine::Instantiate(*fighter, arenaObject->GetTransform());
+    engine::SceneObject* fighterObject =
+        engine::Instantiate(*fighter, glm::vec3(0.0f), engine::EulerToQuat({0, _scenario.Yaw, 0}), arenaObject->GetTransform());
     _fighter = fighterObject ? fighterObject->GetComponent<CharacterBase>() : nullptr;
     if (!_fighter || !_fighter->CharacterRagdoll() || !_fighter->HealthComponent()) {
         engine::Log::Error("Scenario " + _scenario.Name + ": the fighter has no CharacterBase with a ragdoll and health");

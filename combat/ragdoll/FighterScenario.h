@@ -56,6 +56,9 @@ struct FighterScenario {
     std::string Fighter = "Fighters/PlayerFighter";
     /// Resource path of the arena (a FighterLabLevel with a floor).
     std::string Arena = "Fighters/LabArena";
+    /// Degrees the fighter is turned about the vertical at the start (0 faces
+    /// the arena's +z; the duel levels place fighters along x, 90 or -90).
+    float Yaw = 0;
     /// The arena's strong-hit threshold; <= 0 keeps the arena's own value.
     float MinForce = 0;
     /// Game seconds to run.
@@ -75,6 +78,7 @@ struct FighterScenario {
         r.Field("Comment", &FighterScenario::Comment)
             .Field("Fighter", &FighterScenario::Fighter)
             .Field("Arena", &FighterScenario::Arena)
+            .Field("Yaw", &FighterScenario::Yaw)
             .Field("MinForce", &FighterScenario::MinForce)
             .Field("Seconds", &FighterScenario::Seconds)
             .Field("TimeScale", &FighterScenario::TimeScale)

@@ -58,6 +58,19 @@ TEST_F(RagdollTest, SetUpSavesTheRestPoseFreezesTheUpperBodyAndSeparatesArmsFrom
     EXPECT_FALSE(engine::Physics::GetIgnoreCollision(ragdoll->_jointParts[10]->Colliders()[0], ragdoll->_jointParts[7]->Colliders()[0]));
 }
 
+TEST_F(RagdollTest, TheFreezeFlagsTurnWithAFighterFacingAlongX) {
+    using C = engine::RigidbodyConstraints;
+    for (float yaw : {90.0f, -90.0f, 180.0f}) {
+        ASSERT_TRUE(Place());
+        character->GetTransform()->SetRotation(engine::EulerToQuat({0, yaw, 0}));
+        ragdoll->_constraints = C::FreezeRotationY | C::FreezeRotationZ | C::FreezePositionX;
+        level->Initialize();
+        C expected = yaw == 180.0f ? ragdoll->_constraints : C::FreezeRotationY | C::FreezeRotationX | C::FreezePositionZ;
+        EXPECT_EQ(ragdoll->_jointParts[0]->Rigidbody()->GetConstraints(), expected) << yaw;
+        EXPECT_EQ(ragdoll->_jointParts[1]->Rigidbody()->GetConstraints(), expected) << yaw;
+    }
+}
+
 TEST_F(RagdollTest, TheCentreOfMassWeighsThePartsJointPositionsByMass) {
     ASSERT_TRUE(Spawn());
     Freeze();

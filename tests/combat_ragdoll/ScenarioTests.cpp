@@ -1,7 +1,7 @@
 // The fighter lab's scenarios from data/Scenarios with the bands the
 // fighters must hold. Each case runs the whole scenario headless (60 s of
 // standing takes well under a second).
-#include "SoftDriveProbe.h"
+#include "EngineProbes.h"
 
 #include "combat/ragdoll/FighterLab.h"
 
@@ -32,6 +32,8 @@ struct ScenarioCase {
     uint64_t seed;
     /// Knock-outs and slow motion lean on soft drives.
     bool softDrives;
+    /// The fighter faces along x.
+    bool turned;
     std::function<void(const FighterLabReport&)> bands;
 };
 
@@ -42,6 +44,7 @@ class Scenario : public ::testing::TestWithParam<ScenarioCase> {};
 TEST_P(Scenario, HoldsItsBands) {
     const ScenarioCase& c = GetParam();
     if (c.softDrives) SKIP_UNLESS_SOFT_DRIVES_HOLD();
+    if (c.turned) SKIP_UNLESS_FROZEN_AXES_HOLD();
     FighterLabReport r = RunScenario(c.name, c.seed);
     EXPECT_FALSE(r.AnyNaN);
     EXPECT_LT(r.LargestJointGap, kMaxGap);
@@ -118,30 +121,33 @@ void Assembled(const FighterLabReport&) {}
 
 std::vector<ScenarioCase> Cases() {
     std::vector<ScenarioCase> cases;
-    for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) cases.push_back({"Idle", seed, false, Stands});
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) cases.push_back({"Idle", seed, false, false, Stands});
+    // The duel levels place their fighters facing along x.
+    for (uint64_t seed : {1, 2, 3}) cases.push_back({"IdleFacingX", seed, false, true, Stands});
+    for (uint64_t seed : {1, 2}) cases.push_back({"PushForwardFacingX", seed, false, true, [](const FighterLabReport& r) { Walks(r, 1); }});
     for (uint64_t seed : {1, 2, 3}) {
-        cases.push_back({"PushForward", seed, false, [](const FighterLabReport& r) { Walks(r, 1); }});
-        cases.push_back({"PushBackward", seed, false, [](const FighterLabReport& r) { Walks(r, -1); }});
+        cases.push_back({"PushForward", seed, false, false, [](const FighterLabReport& r) { Walks(r, 1); }});
+        cases.push_back({"PushBackward", seed, false, false, [](const FighterLabReport& r) { Walks(r, -1); }});
     }
     for (uint64_t seed : {1, 2}) {
-        cases.push_back({"StrongHit", seed, true, StrongHit});
-        cases.push_back({"WeakHit", seed, false, WeakHit});
-        cases.push_back({"DoubleHit", seed, true, DoubleHit});
-        cases.push_back({"Death", seed, true, Death});
+        cases.push_back({"StrongHit", seed, true, false, StrongHit});
+        cases.push_back({"WeakHit", seed, false, false, WeakHit});
+        cases.push_back({"DoubleHit", seed, true, false, DoubleHit});
+        cases.push_back({"Death", seed, true, false, Death});
     }
-    for (const char* name : {"IdleSlow", "PushForwardSlow", "PushBackwardSlow"}) cases.push_back({name, 1, true, Assembled});
-    cases.push_back({"StrongHitSlow", 1, true, [](const FighterLabReport& r) {
+    for (const char* name : {"IdleSlow", "PushForwardSlow", "PushBackwardSlow"}) cases.push_back({name, 1, true, false, Assembled});
+    cases.push_back({"StrongHitSlow", 1, true, false, [](const FighterLabReport& r) {
                          ASSERT_EQ(r.Hits.size(), 1u);
                          EXPECT_TRUE(r.Hits[0].KnockedOut);
                          ASSERT_EQ(r.LimpIntervals.size(), 1u);
                          EXPECT_NEAR(r.LimpIntervals[0].second - r.LimpIntervals[0].first, 1, 0.01);
                      }});
-    cases.push_back({"WeakHitSlow", 1, true, [](const FighterLabReport& r) { EXPECT_TRUE(r.LimpIntervals.empty()); }});
-    cases.push_back({"DoubleHitSlow", 1, true, [](const FighterLabReport& r) {
+    cases.push_back({"WeakHitSlow", 1, true, false, [](const FighterLabReport& r) { EXPECT_TRUE(r.LimpIntervals.empty()); }});
+    cases.push_back({"DoubleHitSlow", 1, true, false, [](const FighterLabReport& r) {
                          ASSERT_EQ(r.LimpIntervals.size(), 1u);
                          EXPECT_NEAR(r.LimpIntervals[0].second, 3.8, 0.01);
                      }});
-    cases.push_back({"DeathSlow", 1, true, Death});
+    cases.push_back({"DeathSlow", 1, true, false, Death});
     return cases;
 }
 
