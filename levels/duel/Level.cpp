@@ -1,0 +1,176 @@
+#include "levels/duel/Level.h"
+
+#include "combat/camera/CameraController.h"
+#include "combat/camera/CameraTargetController.h"
+#include "combat/camera/CameraTypes.h"
+#include "combat/characters/CharacterBase.h"
+#include "combat/characters/EnemyImplementation.h"
+#include "combat/characters/HealthComponent.h"
+#include "combat/characters/PlayerImplementation.h"
+#include "combat/finish/LevelFinishController.h"
+#include "combat/ragdoll/CharacterRagdollController.h"
+#include "core/time/DelayManager.h"
+#include "core/time/TimeManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+
+ENGINE_REGISTER(Level)
+
+namespace {
+bool g_developerMode = false;
+}
+
+void Level::SetDeveloperMode(bool enabled) { g_developerMode = enabled; }
+bool Level::IsDeveloperMode() { return g_developerMode; }
+
+void Level::Reflect(engine::Reflector<Level>& r) {
+    r.Field("_playerCharacter", &Level::_playerCharacter)
+        .Field("_cameraTargetController", &Level::_cameraTargetController)
+        .Field("_levelFinishController", &Level::_levelFinishController)
+        .Field("_timeScale", &Level::_timeScale)
+        .Field("_duration", &Level::_duration)
+        .Field("_minForce", &Level::_minForce);
+}
+
+CharacterBase* Level::GetCharacter(CharacterTeam team) const {
+    for (CharacterBase* c : _characters)
+        if (engine::Object::IsAlive(c) && c->CharacterTeam() == team) return c;
+    return nullptr;
+}
+
+engine::Transform* Level::PlayerRagdollRoot() const {
+    CharacterBase* player = _playerImplementation ? _playerImplementation->Character() : nullptr;
+    return player ? player->CenterPoint() : nullptr;
+}
+
+engine::Transform* Level::EnemyRagdollRoot() const {
+    CharacterBase* enemy = _enemyImplementation ? _enemyImplementation->Character() : nullptr;
+    return enemy ? enemy->CenterPoint() : nullptr;
+}
+
+glm::vec3 Level::PlayerForward() const {
+    return _playerImplementation ? _playerImplementation->GetTransform()->Forward() : glm::vec3(0, 0, 1);
+}
+
+bool Level::IsLevelFinished() const {
+    return CommonLevel::IsLevelFinished() || (_levelFinishController && _levelFinishController->IsFatality());
+}
+
+void Level::Initialize() {
+    CommonLevel::Initialize();
+    const std::string& name = GetSceneObject()->GetName();
+    if (!(_minForce > 0))
+        engine::Log::Error("Level " + name + ": _minForce is " + std::to_string(_minForce) +
+                           " (must be > 0); strong hits will not slow time");
+
+    if (_cameraController) {
+        _cameraController->Initialize();
+        if (_cameraTargetController) _cameraController->SetCurrentTarget(_cameraTargetController->GetTransform());
+        _cameraController->SetNewCameraInfo(CameraTypes::Game);
+    }
+
+    _characters = GetComponentsInChildren<CharacterBase>(false);
+    // The player's behaviour must be known before any fighter is set up: the
+    // bot asks the level for the player's fighter when it starts.
+    if (!_playerCharacter) {
+        engine::Log::Error("Level " + name + ": _playerCharacter is not set; taking the first fighter of team Player");
+        _playerCharacter = GetCharacter(CharacterTeam::Player);
+    }
+    _playerImplementation =
+        _playerCharacter ? dynamic_cast<::PlayerImplementation*>(_playerCharacter->CharacterImplementation()) : nullptr;
+    if (_playerCharacter && !_playerImplementation)
+        engine::Log::Error("Level " + name + ": _playerCharacter " + _playerCharacter->GetSceneObject()->GetName() +
+                           " has no PlayerImplementation");
+    _enemyImplementation = nullptr;
+    for (CharacterBase* c : _characters) {
+        c->Initialize();
+        c->OnKilled().Add(this, &Level::CharacterBaseOnOnKilled);
+        if (c->HealthComponent()) c->HealthComponent()->OnDamage().Add(this, &Level::CharacterBaseOnOnDamage);
+        if (auto* enemy = dynamic_cast<::EnemyImplementation*>(c->CharacterImplementation())) _enemyImplementation = enemy;
+    }
+
+    if (_cameraTargetController) _cameraTargetController->Initialize();
+    if (_levelFinishController) _levelFinishController->Initialize();
+    else engine::Log::Error("Level " + name + ": _levelFinishController is not set; a death will finish the level at once");
+
+    if (_characters.size() < 2) {
+        engine::Log::Error("Level " + name + ": " + std::to_string(_characters.size()) +
+                           " fighter(s) below the level; a duel needs two CharacterBase objects");
+    } else {
+        CharacterBase* a = _characters[0];
+        CharacterBase* b = _characters[1];
+        if (a->CharacterRagdoll()) a->CharacterRagdoll()->LookTarget = b->CenterPoint();
+        if (b->CharacterRagdoll()) b->CharacterRagdoll()->LookTarget = a->CenterPoint();
+    }
+    _initialized = true;
+}
+
+void Level::StartLevel() {
+    CommonLevel::StartLevel();
+    for (CharacterBase* c : _characters)
+        if (engine::Object::IsAlive(c)) c->StartMatch();
+}
+
+void Level::Unsubscribe() {
+    for (CharacterBase* c : _characters) {
+        if (!engine::Object::IsAlive(c)) continue;
+        c->OnKilled().Remove(this, &Level::CharacterBaseOnOnKilled);
+        if (c->HealthComponent()) c->HealthComponent()->OnDamage().Remove(this, &Level::CharacterBaseOnOnDamage);
+    }
+}
+
+void Level::Dispose() {
+    CommonLevel::Dispose();
+    if (_cameraController) _cameraController->Dispose();
+    if (_cameraTargetController) _cameraTargetController->Dispose();
+    if (_levelFinishController) _levelFinishController->Dispose();
+    for (CharacterBase* c : _characters)
+        if (engine::Object::IsAlive(c)) c->Dispose();
+    Unsubscribe();
+    StopDamageTimeScale();
+    if (_initialized) TimeManager::Instance()->SetDefault(_timeScale.SwitchDuration);
+    _initialized = false;
+}
+
+void Level::OnDestroy() {
+    // Destroyed without Dispose (a test, the end of the run): no handler may outlive it.
+    Unsubscribe();
+    StopDamageTimeScale();
+}
+
+void Level::StopDamageTimeScale() {
+    if (DelayManager::HasInstance()) DelayManager::Instance()->StopExecuter(_damageTimeScaleRoutine);
+    _damageTimeScaleRoutine = {};
+}
+
+void Level::CharacterBaseOnOnDamage(const DamageInfo& info) {
+    if (!(_minForce <= info.Force * info.ForceMultiplier)) return;
+    // The finish has its own time scale; a late hit (a pellet in flight) must not undo it.
+    if (IsLevelFinished() || (_levelFinishController && _levelFinishController->IsFinishing())) return;
+    StopDamageTimeScale();
+    TimeManager::Instance()->SetTimeScale(_timeScale, nullptr);
+    _damageTimeScaleRoutine = DelayManager::Instance()->ExecuteInTimeUnscaled(_duration, [this] {
+        _damageTimeScaleRoutine = {};
+        TimeManager::Instance()->SetDefault(_timeScale.SwitchDuration);
+    });
+}
+
+void Level::CharacterBaseOnOnKilled(CharacterBase* character) {
+    StopDamageTimeScale();
+    bool isWin = character != _playerCharacter;
+    if (!_levelFinishController) {
+        FinishLevel(isWin);
+        return;
+    }
+    _levelFinishController->TryFinishLevel(isWin, [this, isWin] { FinishLevel(isWin); });
+}
+
+void Level::Update() {
+    if (!g_developerMode || CurrentState() != CommonLevelState::Started) return;
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Space)) return;
+    HealthComponent* health = _playerCharacter ? _playerCharacter->HealthComponent() : nullptr;
+    if (health && health->IsAlive()) health->ForceKill();
+}
