@@ -1,0 +1,3 @@
+#include "combat/weapons/WeaponSettings.h"
+
+ENGINE_REGISTER(WeaponSettings)
