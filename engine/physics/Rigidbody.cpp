@@ -53,6 +53,12 @@ void Rigidbody::ApplyFlags() {
     int flags = b->getFlags();
     if (_useGravity) flags &= ~BT_DISABLE_WORLD_GRAVITY;
     else flags |= BT_DISABLE_WORLD_GRAVITY;
+    // Bullet's gyroscopic term ignores the angular factor: on a body turned
+    // away from the world axes it spins the body about its frozen axes.
+    if ((_constraints & RigidbodyConstraints::FreezeRotation) != RigidbodyConstraints::None)
+        flags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    else
+        flags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
     b->setFlags(flags);
     if (PhysicsWorld* w = PhysicsWorld::Find())
         b->setGravity(_useGravity && !_isKinematic ? ToBt(w->GetGravity()) * 1.0f : btVector3(0, 0, 0));

@@ -309,11 +309,28 @@ void JointConstraint::getInfo2(btConstraintInfo2* info) {
         btScalar hk_c = h * k + c;
         btScalar gamma = 1 / (h * hk_c);
         btScalar beta = h * k / hk_c;
-        info->m_constraintError[i * s] = -beta * info->fps * r.error;
-        info->cfm[i * s] = r.invMass > btScalar(1e-12) ? gamma / r.invMass : 0;
+        btScalar target = -beta * info->fps * r.error;
         btScalar cap = std::isfinite(dp.maxForce) ? dp.maxForce * h : Inf;
-        info->m_lowerLimit[i * s] = -cap;
-        info->m_upperLimit[i * s] = cap;
+        btScalar cfm = r.invMass > btScalar(1e-12) ? gamma / r.invMass : 0;
+        if (cfm <= SoftRowLimit) {
+            info->m_constraintError[i * s] = target;
+            info->cfm[i * s] = cfm;
+            info->m_lowerLimit[i * s] = -cap;
+            info->m_upperLimit[i * s] = cap;
+            continue;
+        }
+        // A soft drive (weak spring, little damping, short step): the
+        // solver's passes multiply the row's impulse by -cfm each, which
+        // diverges past 1, so its implicit impulse is worked out here, from
+        // the velocities before the solve, and pinned.
+        btScalar jv = r.linA.dot(m_rbA.getLinearVelocity()) + r.angA.dot(m_rbA.getAngularVelocity()) +
+                      r.linB.dot(m_rbB.getLinearVelocity()) + r.angB.dot(m_rbB.getAngularVelocity());
+        btScalar impulse = (target - jv) / (r.invMass + gamma);
+        impulse = std::clamp(impulse, -cap, cap);
+        info->m_constraintError[i * s] = 0;
+        info->cfm[i * s] = 0;
+        info->m_lowerLimit[i * s] = impulse;
+        info->m_upperLimit[i * s] = impulse;
     }
 }
 

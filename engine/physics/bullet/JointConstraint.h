@@ -88,6 +88,9 @@ public:
 
 private:
     enum class RowKind : unsigned char { Hard, Drive };
+    /// Largest constraint mixing a drive row is solved with in the solver's
+    /// passes; softer drives get their impulse computed beforehand.
+    static constexpr btScalar SoftRowLimit = btScalar(0.5);
     struct Row {
         btVector3 linA, angA, linB, angB;
         btScalar error;       // position error C with J*v = dC/dt
