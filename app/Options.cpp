@@ -16,6 +16,8 @@ const char* HelpText() {
            "  --dev               developer mode (test keys)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
+           "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
+           "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
            "  --help              show this text\n";
 }
 
@@ -46,6 +48,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         long long n = 0;
         if (a == "--headless") o.headless = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--duel") o.duel = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
@@ -64,6 +67,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             o.screenshotFile = v;
+        } else if (a == "--duels") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 1 || n > 1000000) { error = "--duels needs a whole number >= 1"; return false; }
+            o.duels = static_cast<int>(n);
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;

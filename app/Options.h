@@ -15,6 +15,9 @@ struct Options {
     bool dev = false;
     /// A fighter-lab scenario of data/Scenarios to run instead of the game.
     std::string scenario;
+    /// Bot-against-bot duels in the test arena instead of the game.
+    bool duel = false;
+    int duels = 1;
     bool help = false;
 };
 

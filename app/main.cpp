@@ -2,6 +2,7 @@
 // scene and runs until the window closes (or for --frames N).
 #include "Options.h"
 
+#include "combat/bots/DuelRunner.h"
 #include "combat/ragdoll/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
@@ -66,6 +67,16 @@ int main(int argc, char** argv) {
         lab.ContentDir = options.contentDir;
         lab.SaveDir = options.dataDir;
         return RunFighterScenario(lab);
+    }
+
+    if (options.duel) {
+        DuelRunOptions duels;
+        duels.Seed = options.seed.value_or(1);
+        duels.Count = options.duels;
+        duels.ReportFile = options.reportFile;
+        duels.ContentDir = options.contentDir;
+        duels.SaveDir = options.dataDir;
+        return RunHeadlessDuels(duels);
     }
 
     engine::EngineConfig config;
