@@ -1,5 +1,9 @@
 #include "levels/duel/Level.h"
 
+#include "combat/bots/CharacterCombat.h"
+#include "combat/bots/CharacterCombatHub.h"
+#include "combat/bots/CharacterCombatSettings.h"
+#include "combat/bots/MoveController.h"
 #include "combat/camera/CameraController.h"
 #include "combat/camera/CameraTargetController.h"
 #include "combat/camera/CameraTypes.h"
@@ -9,6 +13,7 @@
 #include "combat/characters/PlayerImplementation.h"
 #include "combat/finish/LevelFinishController.h"
 #include "combat/ragdoll/CharacterRagdollController.h"
+#include "combat/weapons/SelectionWeaponController.h"
 #include "core/time/DelayManager.h"
 #include "core/time/TimeManager.h"
 
@@ -30,6 +35,10 @@ void Level::Reflect(engine::Reflector<Level>& r) {
     r.Field("_playerCharacter", &Level::_playerCharacter)
         .Field("_cameraTargetController", &Level::_cameraTargetController)
         .Field("_levelFinishController", &Level::_levelFinishController)
+        .Field("_selectionWeaponController", &Level::_selectionWeaponController)
+        .Field("_playerCombat", &Level::_playerCombat)
+        .Field("_enemyCombat", &Level::_enemyCombat)
+        .Field("_enemyBot", &Level::_enemyBot)
         .Field("_timeScale", &Level::_timeScale)
         .Field("_duration", &Level::_duration)
         .Field("_minForce", &Level::_minForce);
@@ -85,8 +94,18 @@ void Level::Initialize() {
         engine::Log::Error("Level " + name + ": _playerCharacter " + _playerCharacter->GetSceneObject()->GetName() +
                            " has no PlayerImplementation");
     _enemyImplementation = nullptr;
+    _hubs.clear();
     for (CharacterBase* c : _characters) {
+        bool player = c->CharacterTeam() == CharacterTeam::Player;
+        const auto& kit = player ? _playerCombat : _enemyCombat;
+        CharacterCombatHub* hub = CharacterCombatHub::GetCombatHubOrNull(c);
+        if (!hub && kit) hub = CharacterCombatHub::Fit(*c, *kit, player ? nullptr : _enemyBot);
+        if (!hub)
+            engine::Log::Error("Level " + name + ": " + (player ? "_playerCombat" : "_enemyCombat") + " is not set and fighter " +
+                               c->GetSceneObject()->GetName() + " carries no combat components; it cannot fight");
+        _hubs.push_back(hub);
         c->Initialize();
+        if (hub) hub->Initialize();
         c->OnKilled().Add(this, &Level::CharacterBaseOnOnKilled);
         if (c->HealthComponent()) c->HealthComponent()->OnDamage().Add(this, &Level::CharacterBaseOnOnDamage);
         if (auto* enemy = dynamic_cast<::EnemyImplementation*>(c->CharacterImplementation())) _enemyImplementation = enemy;
@@ -95,6 +114,7 @@ void Level::Initialize() {
     if (_cameraTargetController) _cameraTargetController->Initialize();
     if (_levelFinishController) _levelFinishController->Initialize();
     else engine::Log::Error("Level " + name + ": _levelFinishController is not set; a death will finish the level at once");
+    if (_selectionWeaponController) _selectionWeaponController->Initialize();
 
     if (_characters.size() < 2) {
         engine::Log::Error("Level " + name + ": " + std::to_string(_characters.size()) +
@@ -104,14 +124,24 @@ void Level::Initialize() {
         CharacterBase* b = _characters[1];
         if (a->CharacterRagdoll()) a->CharacterRagdoll()->LookTarget = b->CenterPoint();
         if (b->CharacterRagdoll()) b->CharacterRagdoll()->LookTarget = a->CenterPoint();
+        MoveController* moveA = CharacterCombat::MoveControllerOf(a);
+        MoveController* moveB = CharacterCombat::MoveControllerOf(b);
+        if (moveA && moveB) {
+            moveA->Target = &moveB->OwnTargetInfo();
+            moveB->Target = &moveA->OwnTargetInfo();
+        }
     }
     _initialized = true;
 }
 
 void Level::StartLevel() {
     CommonLevel::StartLevel();
-    for (CharacterBase* c : _characters)
-        if (engine::Object::IsAlive(c)) c->StartMatch();
+    if (_selectionWeaponController) _selectionWeaponController->StartMatch();
+    for (size_t i = 0; i < _characters.size(); ++i) {
+        if (!engine::Object::IsAlive(_characters[i])) continue;
+        _characters[i]->StartMatch();
+        if (engine::Object::IsAlive(_hubs[i])) _hubs[i]->StartMatch();
+    }
 }
 
 void Level::Unsubscribe() {
@@ -127,8 +157,11 @@ void Level::Dispose() {
     if (_cameraController) _cameraController->Dispose();
     if (_cameraTargetController) _cameraTargetController->Dispose();
     if (_levelFinishController) _levelFinishController->Dispose();
-    for (CharacterBase* c : _characters)
-        if (engine::Object::IsAlive(c)) c->Dispose();
+    if (_selectionWeaponController) _selectionWeaponController->Dispose();
+    for (size_t i = 0; i < _characters.size(); ++i) {
+        if (engine::Object::IsAlive(_characters[i])) _characters[i]->Dispose();
+        if (i < _hubs.size() && engine::Object::IsAlive(_hubs[i])) _hubs[i]->Dispose();
+    }
     Unsubscribe();
     StopDamageTimeScale();
     if (_initialized) TimeManager::Instance()->SetDefault(_timeScale.SwitchDuration);

@@ -20,13 +20,18 @@
 #include "engine/core/Routine.h"
 #include "engine/data/Reflect.h"
 
+#include <memory>
 #include <vector>
 
 class CameraTargetController;
 class CharacterBase;
+class CharacterCombatHub;
+class CharacterCombatSettings;
+class EnemySettings;
 class EnemyImplementation;
 class LevelFinishController;
 class PlayerImplementation;
+class SelectionWeaponController;
 
 class Level : public CommonLevel, public IDuelLevel, public ICameraTargetLevel {
     ENGINE_TYPE(Level, CommonLevel)
@@ -37,6 +42,15 @@ public:
     ::CameraTargetController* _cameraTargetController = nullptr;
     /// Plays out the end of the match and the fatality.
     ::LevelFinishController* _levelFinishController = nullptr;
+    /// The level's weapon pick-ups (may be empty: a bare-handed duel).
+    SelectionWeaponController* _selectionWeaponController = nullptr;
+    /// What the player's and the enemy's fighters fight with (attacks, weapon
+    /// hold, bot), fitted to fighters whose templates do not carry it.
+    std::shared_ptr<CharacterCombatSettings> _playerCombat;
+    std::shared_ptr<CharacterCombatSettings> _enemyCombat;
+    /// The bot of this level's enemy instead of its kit's (an easy one for the
+    /// tutorial, a hard one for a boss); may be empty.
+    std::shared_ptr<EnemySettings> _enemyBot;
     /// Slow motion after a strong hit ({"TimeScale": 0.25, "SwitchDuration": 0.15}).
     TimeChangeInfo _timeScale{0.25f, 0.15f};
     /// Real seconds the slow motion holds before easing back (0.3..1).
@@ -88,6 +102,8 @@ private:
     ::PlayerImplementation* _playerImplementation = nullptr;
     ::EnemyImplementation* _enemyImplementation = nullptr;
     std::vector<CharacterBase*> _characters;
+    /// The combat hub of each fighter of _characters (nullptr without one).
+    std::vector<CharacterCombatHub*> _hubs;
     engine::RoutineHandle _damageTimeScaleRoutine;
     bool _initialized = false;
 };

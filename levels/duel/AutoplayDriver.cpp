@@ -1,0 +1,285 @@
+#include "levels/duel/AutoplayDriver.h"
+
+#include "combat/characters/CharacterBase.h"
+#include "combat/characters/EnemyImplementation.h"
+#include "combat/characters/HealthComponent.h"
+#include "combat/characters/PlayerImplementation.h"
+#include "combat/finish/FatalityStartScreen.h"
+#include "combat/finish/LevelFinishController.h"
+#include "combat/finish/SuccessfulActionUiController.h"
+#include "combat/ragdoll/CharacterRagdollController.h"
+#include "core/states/ChangeGameStateButton.h"
+#include "core/states/GameStateManager.h"
+#include "levels/duel/Level.h"
+#include "levels/lifecycle/CommonLevelsManager.h"
+#include "levels/results/FinishScreenBase.h"
+#include "levels/results/GameScreen.h"
+#include "services/ads/AdvertisementManager.h"
+#include "ui/screens/ScreensManager.h"
+
+#include "engine/app/Engine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/mobile/SimulatedAdView.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+ENGINE_REGISTER(AutoplayDriver)
+
+namespace {
+float Between(engine::Random& random, glm::vec2 range) { return random.Range(range.x, range.y); }
+
+bool IsShown(const ScreenBase* screen) { return screen && screen->IsActive() && !screen->IsHiding(); }
+
+glm::vec2 Middle(const engine::Button* button) {
+    auto* rect = button->GetSceneObject()->GetComponent<engine::RectTransform>();
+    if (!rect) return glm::vec2(button->GetTransform()->GetPosition());
+    auto corners = rect->GetWorldCorners();
+    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
+bool IsUsable(const engine::Button* button) {
+    return engine::Object::IsAlive(button) && button->IsActiveAndEnabled() && button->IsInteractable();
+}
+} // namespace
+
+void AutoplayDriver::Reflect(engine::Reflector<AutoplayDriver>& r) {
+    r.Field("_perfectAim", &AutoplayDriver::_perfectAim)
+        .Field("_mediumAim", &AutoplayDriver::_mediumAim)
+        .Field("_buttonDelay", &AutoplayDriver::_buttonDelay)
+        .Field("_decisionTime", &AutoplayDriver::_decisionTime);
+}
+
+void AutoplayDriver::Initialize() {
+    engine::Engine* engine = engine::Engine::Current();
+    Reseed(engine ? engine->Seed() : 1);
+}
+
+void AutoplayDriver::OnDestroy() {
+    if (_pointerDown || _upPending) engine::Input::Queue(engine::InputEvent::MouseButton(0, false, _upAt));
+}
+
+void AutoplayDriver::Enter(Activity activity) {
+    if (activity == _activity) return;
+    if (_activity == Activity::Fighting) SetSteer(Steer::Released);
+    _activity = activity;
+    _seenButton = nullptr;
+    _aim = SuccessfulActionType::None;
+}
+
+void AutoplayDriver::Update() {
+    // A tap is a press in one frame and a release in the next.
+    if (_upPending) {
+        engine::Input::Queue(engine::InputEvent::MouseButton(0, false, _upAt));
+        _upPending = false;
+        return;
+    }
+    if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) {
+        Advert();
+        return;
+    }
+    ScreenBase* screen = ScreensManager::HasInstance() ? ScreensManager::Instance()->CurrentScreen() : nullptr;
+    GameState state = GameStateManager::HasInstance() ? GameStateManager::Instance()->GetGameState() : GameState::None;
+    if (auto* grading = dynamic_cast<FatalityStartScreen*>(screen); grading && IsShown(grading)) {
+        Grade(grading);
+        return;
+    }
+    if (auto* result = dynamic_cast<FinishScreenBase*>(screen);
+        result && IsShown(result) && state == GameState::Finish && !result->IsFinished()) {
+        Result(result->_nextButton);
+        return;
+    }
+    CommonLevel* current = CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr;
+    auto* level = dynamic_cast<Level*>(current);
+    if (state == GameState::Game && level && level->CurrentState() == CommonLevelState::Started && !level->IsLevelFinished() &&
+        !(level->LevelFinishController() && level->LevelFinishController()->IsFinishing())) {
+        Fight(level);
+        return;
+    }
+    if (state == GameState::Menu && dynamic_cast<GameScreen*>(screen) && IsShown(screen)) {
+        Menu();
+        return;
+    }
+    Enter(Activity::Waiting);
+}
+
+// ---------------------------------------------------------------- buttons
+
+bool AutoplayDriver::TapWhenReady(engine::Button* button) {
+    if (!IsUsable(button)) return false;
+    if (_seenButton != button) {
+        _seenButton = button;
+        _buttonWait = Between(_random, _buttonDelay);
+        return false;
+    }
+    _buttonWait -= engine::Time::UnscaledDeltaTime();
+    if (_buttonWait > 0) return false;
+    if (_pointerDown) {
+        PointerUp(); // the finger leaves the touch area first
+        return false;
+    }
+    if (_releasedFrame == engine::Time::FrameCount()) return false;
+    TapAt(Middle(button));
+    _seenButton = nullptr;
+    return true;
+}
+
+void AutoplayDriver::TapAt(glm::vec2 at) {
+    engine::Input::Queue(engine::InputEvent::MouseMove(at));
+    engine::Input::Queue(engine::InputEvent::MouseButton(0, true, at));
+    _upPending = true;
+    _upAt = at;
+    ++_taps;
+}
+
+void AutoplayDriver::Menu() {
+    Enter(Activity::Menu);
+    ScreenBase* screen = ScreensManager::Instance()->CurrentScreen();
+    for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>()) {
+        auto* change = button->GetSceneObject()->GetComponent<ChangeGameStateButton>();
+        if (change && change->SwitchState() == GameState::Game) {
+            TapWhenReady(button);
+            return;
+        }
+    }
+}
+
+void AutoplayDriver::Result(engine::Button* next) {
+    Enter(Activity::Result);
+    TapWhenReady(next);
+}
+
+void AutoplayDriver::Advert() {
+    Enter(Activity::Advert);
+    if (_pointerDown) PointerUp();
+    engine::SimulatedAdView* view = nullptr;
+    engine::Runtime::Current().ForEachComponent([&](engine::Component* c) {
+        if (!view) view = dynamic_cast<engine::SimulatedAdView*>(c);
+    });
+    // Closed only once it has run its course, so a rewarded one pays.
+    if (view && view->IsCompleted()) TapWhenReady(view->CloseButton());
+}
+
+// ---------------------------------------------------------------- grading
+
+void AutoplayDriver::Grade(FatalityStartScreen* screen) {
+    Enter(Activity::Grading);
+    if (screen->IsStopped() || !screen->_successfulAction) return;
+    SuccessfulActionUiController* indicator = screen->_successfulAction;
+    float ratio = indicator->CurrentRatio();
+    if (_aim == SuccessfulActionType::None) {
+        float pick = _random.Value();
+        _aim = pick < _perfectAim ? SuccessfulActionType::Perfect
+             : pick < _perfectAim + _mediumAim ? SuccessfulActionType::Medium
+                                               : SuccessfulActionType::Bad;
+        _gradeWait = _random.Range(0.4f, 1.2f);
+        _gradeGiveUp = _gradeWait + 4.0f;
+        _lastRatio = ratio;
+        return;
+    }
+    float step = ratio - _lastRatio; // the needle moves one more frame before the tap lands
+    _lastRatio = ratio;
+    float dt = engine::Time::UnscaledDeltaTime();
+    _gradeWait -= dt;
+    _gradeGiveUp -= dt;
+    if (_gradeWait > 0) return;
+    if (_pointerDown) {
+        PointerUp();
+        return;
+    }
+    const SuccessfulActionSettings* bands = indicator->_settings.get();
+    float predicted = ratio + step;
+    const float margin = 0.02f;
+    auto gradeAt = [&](float r) {
+        const SuccessfulActionInfo* info = bands ? bands->TypeForRatio(r) : nullptr;
+        return info ? info->ActionType : SuccessfulActionType::Bad;
+    };
+    bool inBand = gradeAt(predicted - margin) == _aim && gradeAt(predicted) == _aim && gradeAt(predicted + margin) == _aim;
+    if ((inBand || _gradeGiveUp <= 0) && IsUsable(screen->_stopButton)) TapAt(Middle(screen->_stopButton));
+}
+
+// ---------------------------------------------------------------- steering
+
+glm::vec2 AutoplayDriver::HomePoint() const {
+    glm::vec2 size = engine::Screen::Size();
+    // Low in the middle of the screen, where the touch area is free of widgets.
+    for (glm::vec2 at : {glm::vec2(0.5f, 0.32f), glm::vec2(0.35f, 0.4f), glm::vec2(0.65f, 0.4f), glm::vec2(0.5f, 0.55f)})
+        if (engine::EventSystem::RaycastAll(at * size).empty()) return at * size;
+    return glm::vec2(0.5f, 0.32f) * size;
+}
+
+void AutoplayDriver::PointerDown(glm::vec2 at) {
+    engine::Input::Queue(engine::InputEvent::MouseMove(at));
+    engine::Input::Queue(engine::InputEvent::MouseButton(0, true, at));
+    _pointerDown = true;
+    _pressAt = at;
+    _upAt = at;
+    ++_presses;
+}
+
+void AutoplayDriver::PointerMove(glm::vec2 at) {
+    engine::Input::Queue(engine::InputEvent::MouseMove(at));
+    _upAt = at;
+}
+
+void AutoplayDriver::PointerUp() {
+    engine::Input::Queue(engine::InputEvent::MouseButton(0, false, _upAt));
+    _pointerDown = false;
+    _releasedFrame = engine::Time::FrameCount();
+}
+
+void AutoplayDriver::SetSteer(Steer steer) {
+    if (steer == _steer) return;
+    // Each way of steering is its own press: the drag's start decides forwards or back.
+    if (_pointerDown) PointerUp();
+    _steer = steer;
+}
+
+void AutoplayDriver::Fight(Level* level) {
+    Enter(Activity::Fighting);
+    CharacterBase* player = level->PlayerImplementation() ? level->PlayerImplementation()->Character() : nullptr;
+    CharacterBase* enemy = level->EnemyImplementation() ? level->EnemyImplementation()->Character() : nullptr;
+    if (!player || !player->HealthComponent() || !player->HealthComponent()->IsAlive()) {
+        SetSteer(Steer::Released);
+        return;
+    }
+    CharacterRagdollController* ragdoll = player->CharacterRagdoll();
+    _nextDecision -= engine::Time::DeltaTime();
+    if (ragdoll && ragdoll->IsFall()) {
+        SetSteer(Steer::StandUp);
+    } else if (_nextDecision <= 0 || _steer == Steer::StandUp) {
+        _nextDecision = Between(_random, _decisionTime);
+        Steer next = Steer::Released;
+        engine::Transform* a = player->CenterPoint();
+        engine::Transform* b = enemy ? enemy->CenterPoint() : nullptr;
+        if (a && b && enemy->HealthComponent() && enemy->HealthComponent()->IsAlive()) {
+            glm::vec3 d = b->GetPosition() - a->GetPosition();
+            float distance = std::sqrt(d.x * d.x + d.z * d.z);
+            float pick = _random.Value();
+            if (distance > 2.2f) next = pick < 0.9f ? Steer::Advance : Steer::Released;
+            else if (distance > 1.2f) next = pick < 0.7f ? Steer::Advance : pick < 0.9f ? Steer::Released : Steer::Retreat;
+            else next = pick < 0.5f ? Steer::Advance : pick < 0.8f ? Steer::Released : Steer::Retreat;
+        }
+        SetSteer(next);
+    }
+    if (_steer == Steer::Released) {
+        if (_pointerDown) PointerUp();
+        return;
+    }
+    if (!_pointerDown) {
+        // A new press waits a frame after a release, as a lifted finger does.
+        if (_releasedFrame == engine::Time::FrameCount()) return;
+        glm::vec2 home = HomePoint() + glm::vec2(_random.Range(-40.0f, 40.0f), _random.Range(-20.0f, 20.0f));
+        PointerDown(home);
+        return;
+    }
+    if (_steer == Steer::Retreat) PointerMove(_pressAt + glm::vec2(-150, 0));
+    else if (_steer == Steer::StandUp) PointerMove(_pressAt + glm::vec2(0, 150));
+}

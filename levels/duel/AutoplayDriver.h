@@ -1,0 +1,102 @@
+#pragma once
+// A bot that plays the game through the same pointer a player's finger
+// uses: it taps play on the game screen, steers the player's fighter by
+// pressing and dragging on the touch area, stops the fatality's indicator,
+// closes a simulated advert once it may, and taps next on the result
+// screens. Every press is an engine::Input event, so the UI, the touch
+// area and the fighter's steering read it exactly as a real touch; in the
+// window it is an attract mode.
+//
+//   AutoplayDriver::Instance()->DummyCall();   // the game's --autoplay
+//
+// Its choices come from its own random sequence, seeded from the run's
+// seed, so a seed gives the same play every time.
+#include "combat/finish/SuccessfulActionType.h"
+#include "core/bootstrap/SingletonBehaviour.h"
+
+#include "engine/math/Random.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Button;
+}
+class Level;
+class FatalityStartScreen;
+
+class AutoplayDriver : public SingletonBehaviour<AutoplayDriver> {
+    ENGINE_TYPE(AutoplayDriver, SingletonBehaviour<AutoplayDriver>)
+public:
+    enum class Activity { Waiting, Menu, Fighting, Grading, Result, Advert };
+
+    // ---- how it plays
+    /// Chance of aiming at a Perfect stop, and at a Medium one; the rest aims at Bad.
+    float _perfectAim = 0.5f;
+    float _mediumAim = 0.3f;
+    /// Real seconds it waits before tapping a button it sees (a human's pause), min..max.
+    glm::vec2 _buttonDelay{0.3f, 0.9f};
+    /// Game seconds between two steering decisions, min..max.
+    glm::vec2 _decisionTime{0.25f, 0.7f};
+
+    /// Seeds its choices from the run's seed.
+    void Initialize() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    Activity CurrentActivity() const { return _activity; }
+    /// Buttons tapped so far (play, stop, next, an advert's close).
+    int Taps() const { return _taps; }
+    /// Steering presses so far.
+    int Presses() const { return _presses; }
+    /// The grade it aims at in the grading now shown (None outside one).
+    SuccessfulActionType AimedGrade() const { return _aim; }
+
+    /// Reseeds its choices (tests).
+    void Reseed(uint64_t seed) { _random.Reseed(seed, kStream); }
+
+    static void Reflect(engine::Reflector<AutoplayDriver>& r);
+
+private:
+    static constexpr uint64_t kStream = 0x6175746f706c6179ULL; // its own stream, apart from the game's
+
+    enum class Steer { Released, Advance, Retreat, StandUp };
+
+    void Menu();
+    void Fight(Level* level);
+    void Grade(FatalityStartScreen* screen);
+    void Result(engine::Button* next);
+    void Advert();
+    /// Taps `button` once it has been in view for the human pause; true when tapped.
+    bool TapWhenReady(engine::Button* button);
+    void TapAt(glm::vec2 screen);
+    void SetSteer(Steer steer);
+    void PointerDown(glm::vec2 at);
+    void PointerMove(glm::vec2 at);
+    void PointerUp();
+    glm::vec2 HomePoint() const;
+    void Enter(Activity activity);
+
+    engine::Random _random;
+    Activity _activity = Activity::Waiting;
+    // buttons
+    const engine::Button* _seenButton = nullptr;
+    float _buttonWait = 0;
+    bool _upPending = false;
+    glm::vec2 _upAt{0};
+    int _taps = 0;
+    // steering
+    Steer _steer = Steer::Released;
+    bool _pointerDown = false;
+    long long _releasedFrame = -1;
+    glm::vec2 _pressAt{0};
+    float _nextDecision = 0;
+    int _presses = 0;
+    // grading
+    SuccessfulActionType _aim = SuccessfulActionType::None;
+    float _gradeWait = 0;
+    float _gradeGiveUp = 0;
+    float _lastRatio = -1;
+};
