@@ -16,6 +16,8 @@ const char* HelpText() {
            "  --dev               developer mode (test keys)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
+           "  --autoplay          a bot plays the player's side through the pointer\n"
+           "  --levels N          stop after N levels have ended\n"
            "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
            "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
            "  --help              show this text\n";
@@ -49,6 +51,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         if (a == "--headless") o.headless = true;
         else if (a == "--dev") o.dev = true;
         else if (a == "--duel") o.duel = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
@@ -67,6 +70,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             o.screenshotFile = v;
+        } else if (a == "--levels") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 1 || n > 10000000) { error = "--levels needs a whole number >= 1"; return false; }
+            o.levels = static_cast<int>(n);
         } else if (a == "--duels") {
             if (!value(v)) return false;
             if (!ParseNumber(v, n) || n < 1 || n > 1000000) { error = "--duels needs a whole number >= 1"; return false; }

@@ -17,6 +17,10 @@ struct Options {
     std::string scenario;
     /// Bot-against-bot duels in the test arena instead of the game.
     bool duel = false;
+    /// A bot plays the player's side through the pointer (attract mode in the window).
+    bool autoplay = false;
+    /// Stop after this many levels have ended (0: no limit).
+    int levels = 0;
     int duels = 1;
     bool help = false;
 };

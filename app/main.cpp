@@ -5,6 +5,9 @@
 #include "combat/bots/DuelRunner.h"
 #include "combat/ragdoll/FighterLab.h"
 #include "core/states/GameStateManager.h"
+#include "levels/duel/AutoplayDriver.h"
+#include "levels/duel/DuelRunStatistics.h"
+#include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -93,6 +96,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::WindowService> window = engine::WindowService::Open(engine.GetRuntime(), windowSettings);
     engine.SetFrameSource(std::make_unique<WindowFrameSource>(*window, options.headless || options.frames >= 0));
     engine.AddReportSection("game", GameReport);
+    Level::SetDeveloperMode(options.dev);
+    DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
+    engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
 
     // The last frame's own pixels (UI included) go to the screenshot as it is presented.
     bool screenshotTaken = false;
@@ -105,6 +111,7 @@ int main(int argc, char** argv) {
         });
 
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
+    if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
     if (screenshotTaken && window->Screenshots().empty()) {
