@@ -10,7 +10,7 @@
 // joined to the world with free linear motion, its target's x sets the
 // lean), 1 the body part below it, 2 the first rifle arm part, 3 the arm bent
 // while standing up, 4-6 right upper leg, lower leg and foot, 7-9 the same
-// on the left, 10 the second rifle arm part, 11 the other forearm. Parts 0
+// on the left, 10 the second rifle arm part, 11 the other forearm. Joint parts 0
 // to 11 make the centre of mass. The balance compares local positions, so
 // the parts and _comPoint are direct children of one fighter root that does
 // not move, and the fighter faces its local +z.
