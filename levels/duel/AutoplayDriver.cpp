@@ -23,7 +23,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/core/Layers.h"
 #include "engine/mobile/SimulatedAdView.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -242,6 +244,46 @@ void AutoplayDriver::SetSteer(Steer steer) {
     _steer = steer;
 }
 
+bool AutoplayDriver::HasFloorAt(const glm::vec3& point) {
+    // Looked at as a player looks at the arena: is there ground under that spot?
+    static const unsigned ground = engine::Layers::GetMask({"Ground"});
+    glm::vec3 from(point.x, point.y + 1.0f, point.z);
+    return engine::Physics::Raycast(from, glm::vec3(0, -1, 0), 4.0f, ground ? ground : engine::Physics::DefaultRaycastLayers,
+                                    engine::QueryTriggerInteraction::Ignore);
+}
+
+bool AutoplayDriver::IsSafe(CharacterBase* player, Steer steer) {
+    if (steer != Steer::Advance && steer != Steer::Retreat) return true;
+    engine::Transform* a = player->CenterPoint();
+    glm::vec3 forward = player->CurrentForward();
+    if (!a || glm::dot(forward, forward) < 1e-6f) return true;
+    forward = glm::normalize(forward) * (steer == Steer::Advance ? kEdgeLookAhead : -kEdgeLookAhead);
+    return HasFloorAt(a->GetPosition() + forward);
+}
+
+AutoplayDriver::Steer AutoplayDriver::Decide(CharacterBase* player, CharacterBase* enemy) {
+    engine::Transform* a = player->CenterPoint();
+    engine::Transform* b = enemy ? enemy->CenterPoint() : nullptr;
+    if (!a || !b || !enemy->HealthComponent() || !enemy->HealthComponent()->IsAlive()) return Steer::Released;
+    glm::vec3 forward = player->CurrentForward();
+    if (glm::dot(forward, forward) < 1e-6f) return Steer::Released;
+    forward = glm::normalize(forward);
+    glm::vec3 at = a->GetPosition();
+    // Steering only pushes along the fighter's own facing: an opponent that has
+    // got behind is reached by walking backwards.
+    float along = glm::dot(b->GetPosition() - at, forward);
+    float distance = std::fabs(along);
+    Steer towards = along >= 0 ? Steer::Advance : Steer::Retreat;
+    Steer away = along >= 0 ? Steer::Retreat : Steer::Advance;
+    auto safe = [&](Steer s) { return IsSafe(player, s); };
+    float pick = _random.Value();
+    Steer next;
+    if (distance > 2.2f) next = pick < 0.9f ? towards : Steer::Released;
+    else if (distance > 1.2f) next = pick < 0.7f ? towards : pick < 0.9f ? Steer::Released : away;
+    else next = pick < 0.5f ? towards : pick < 0.8f ? Steer::Released : away;
+    return safe(next) ? next : (safe(towards) ? towards : Steer::Released);
+}
+
 void AutoplayDriver::Fight(Level* level) {
     Enter(Activity::Fighting);
     CharacterBase* player = level->PlayerImplementation() ? level->PlayerImplementation()->Character() : nullptr;
@@ -254,20 +296,9 @@ void AutoplayDriver::Fight(Level* level) {
     _nextDecision -= engine::Time::DeltaTime();
     if (ragdoll && ragdoll->IsFall()) {
         SetSteer(Steer::StandUp);
-    } else if (_nextDecision <= 0 || _steer == Steer::StandUp) {
+    } else if (_nextDecision <= 0 || _steer == Steer::StandUp || !IsSafe(player, _steer)) {
         _nextDecision = Between(_random, _decisionTime);
-        Steer next = Steer::Released;
-        engine::Transform* a = player->CenterPoint();
-        engine::Transform* b = enemy ? enemy->CenterPoint() : nullptr;
-        if (a && b && enemy->HealthComponent() && enemy->HealthComponent()->IsAlive()) {
-            glm::vec3 d = b->GetPosition() - a->GetPosition();
-            float distance = std::sqrt(d.x * d.x + d.z * d.z);
-            float pick = _random.Value();
-            if (distance > 2.2f) next = pick < 0.9f ? Steer::Advance : Steer::Released;
-            else if (distance > 1.2f) next = pick < 0.7f ? Steer::Advance : pick < 0.9f ? Steer::Released : Steer::Retreat;
-            else next = pick < 0.5f ? Steer::Advance : pick < 0.8f ? Steer::Released : Steer::Retreat;
-        }
-        SetSteer(next);
+        SetSteer(Decide(player, enemy));
     }
     if (_steer == Steer::Released) {
         if (_pointerDown) PointerUp();

@@ -24,6 +24,7 @@
 namespace engine {
 class Button;
 }
+class CharacterBase;
 class Level;
 class FatalityStartScreen;
 
@@ -63,9 +64,15 @@ private:
     static constexpr uint64_t kStream = 0x6175746f706c6179ULL; // its own stream, apart from the game's
 
     enum class Steer { Released, Advance, Retreat, StandUp };
+    /// How far ahead (m) it looks for the floor's edge before pushing that way.
+    static constexpr float kEdgeLookAhead = 1.2f;
 
     void Menu();
     void Fight(Level* level);
+    Steer Decide(CharacterBase* player, CharacterBase* enemy);
+    /// Pushing that way keeps the fighter on the floor.
+    static bool IsSafe(CharacterBase* player, Steer steer);
+    static bool HasFloorAt(const glm::vec3& point);
     void Grade(FatalityStartScreen* screen);
     void Result(engine::Button* next);
     void Advert();
