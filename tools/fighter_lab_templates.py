@@ -183,6 +183,8 @@ def fighter(variant, t):
         children.append({"name": name, "components": [{"type": "EffectSpawner", "fields": {"info": {
             "SourceEffectTemplate": "Fighters/Effects/" + effect, "UseSourceTransform": name == "DrippingBloodEffect",
             "ShouldAutoDestroy": True, "LifeTime": life}}}]})
+    # The bar over the fighter (its own canvas, drawn on top of the duel).
+    children.append({"name": "HealthBar", "template": "Screens/Widgets/" + ("PlayerHealthBar" if player else "EnemyHealthBar")})
     implementation = (
         {"type": "PlayerImplementation", "fields": {"_character": {"ref": "."}, "_cameraTarget": {"ref": "Torso"},
                                                    "_playerInputController": {"ref": "."}}}
@@ -222,7 +224,7 @@ def fighter(variant, t):
         {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,
                                                "_drippingBloodEffectEnablePercentage": 20,
                                                "_hitFeedBack": "Medium"}},
-        {"type": "CharacterInfoController", "fields": {"_character": {"ref": "."}}},
+        {"type": "CharacterInfoController", "fields": {"_character": {"ref": "."}, "_characterInfoHealth": {"ref": "HealthBar"}}},
         {"type": "FaceController", "fields": {"_face": {"ref": "Head/Face"}, "_faceSettings": "Fighters/FaceSettings"}},
     ]
     if player:

@@ -29,7 +29,7 @@ void EffectSpawnInfo::Reflect(engine::Reflector<EffectSpawnInfo>& r) {
 // ---------------------------------------------------------------- SpawnedEffect
 
 SpawnedEffect::SpawnedEffect(engine::ParticleSystem* effect, const EffectSpawnInfo& info) : _effect(effect), _spawnInfo(info) {
-    if (effect) _particleContainer = effect->GetComponent<ParticleContainer>();
+    if (effect) _particleContainer = engine::ObjectRef<ParticleContainer>(effect->GetComponent<ParticleContainer>());
 }
 
 void SpawnedEffect::CancelDestroy() {
@@ -41,12 +41,12 @@ void SpawnedEffect::ReturnNow() {
     if (_isDestroyed) return;
     CancelDestroy();
     _isDestroyed = true;
-    if (engine::Object::IsAlive(_effect)) PoolManager::Instance()->ReturnToPool(_effect->GetSceneObject());
+    if (auto* effect = _effect.Get()) PoolManager::Instance()->ReturnToPool(effect->GetSceneObject());
 }
 
 void SpawnedEffect::DestroyEffect(float delay, bool shouldStopEffect) {
     if (_isDestroyed) return;
-    if (shouldStopEffect && engine::Object::IsAlive(_effect)) _effect->Stop(true);
+    if (auto* effect = _effect.Get(); shouldStopEffect && effect) effect->Stop(true);
     CancelDestroy();
     std::weak_ptr<SpawnedEffect> weak = _self;
     auto done = [weak] {

@@ -2,20 +2,23 @@
 // Particle effects from their pools: placed, played, and given back after
 // their lifetime.
 #include "core/bootstrap/SingletonBehaviour.h"
+#include "core/pools/EffectComponents.h"
 #include "core/pools/EffectSpawnInfo.h"
 
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <memory>
 
-class ParticleContainer;
 class EffectSpawner;
 
 class SpawnedEffect {
 public:
     SpawnedEffect(engine::ParticleSystem* effect, const EffectSpawnInfo& info);
-    engine::ParticleSystem* Effect() const { return _effect; }
-    ParticleContainer* GetParticleContainer() const { return _particleContainer; }
+    /// Nullptr once the effect object is gone (e.g. its level was unloaded).
+    engine::ParticleSystem* Effect() const { return _effect.Get(); }
+    ParticleContainer* GetParticleContainer() const { return _particleContainer.Get(); }
     bool IsDestroyed() const { return _isDestroyed; }
 
     void DestroyEffectImmediate(bool shouldStopEffect) { DestroyEffect(0, shouldStopEffect); }
@@ -28,8 +31,9 @@ public:
     void ReturnNow();
 
 private:
-    engine::ParticleSystem* _effect;
-    ParticleContainer* _particleContainer = nullptr;
+    // Weak: a pending return may outlive the level that owned the effect.
+    engine::ObjectRef<engine::ParticleSystem> _effect;
+    engine::ObjectRef<ParticleContainer> _particleContainer;
     engine::RoutineHandle _destroyRoutine;
     EffectSpawnInfo _spawnInfo;
     bool _isDestroyed = false;

@@ -213,7 +213,8 @@ void ParticleSystem::Simulate(float dt) {
             float emitFrom = std::max(0.0f, before), emitTo = s._looping ? after : std::min(after, s._duration);
             if (emitTo > emitFrom) {
                 _emitCarry += (emitTo - emitFrom) * std::max(0.0f, s._rateOverTime);
-                int n = static_cast<int>(_emitCarry);
+                // Summed frame steps fall a hair short of whole particles (60/s at 1/60 s).
+                int n = static_cast<int>(_emitCarry + 1e-4f);
                 _emitCarry -= static_cast<float>(n);
                 Emit(n);
             }

@@ -1,11 +1,11 @@
 // The catalogue order, the level lifecycle and the loop of the game.
+#include "../support/DuelEnding.h"
 #include "../support/EngineFixture.h"
 
 #include "core/save/StatisticsManager.h"
 #include "core/states/GameStateManager.h"
 #include "levels/catalogue/CommonLocationsSettings.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
-#include "levels/lifecycle/PlaceholderLevelFinisher.h"
 #include "levels/results/FinishLoseScreen.h"
 #include "levels/results/FinishWinScreen.h"
 #include "ui/screens/ScreensManager.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
 #include <fstream>
 
 using engine::SceneObject;
@@ -48,25 +49,36 @@ protected:
     CommonLevelsManager* Levels() { return CommonLevelsManager::Instance(); }
     /// Steps frames until `name` is the current screen and visible (hide animations take a few frames).
     void WaitForScreen(const std::string& name) {
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 900; ++i) { // a boss win's fatality plays for a few seconds first
             ScreenBase* s = ScreensManager::Instance()->CurrentScreen();
             if (s && s->ScreenName() == name && s->IsActive() && !s->IsHiding()) return;
+            duel_ending::StopGradingIfShown();
             Frames(1);
         }
         FAIL() << name << " did not come up";
     }
     GameState State() { return GameStateManager::Instance()->GetGameState(); }
-    /// Plays the current level to its end (the placeholder arena finishes by itself).
+    /// Plays the current level to its end: the loser's fighter dies shortly after the start.
     void PlayToFinish() {
         lostBefore = Levels()->LevelsLost();
         WaitForScreen("GameScreen");
         Click("PlayButton");
         ASSERT_EQ(State(), GameState::Game);
-        for (int i = 0; i < 600 && State() == GameState::Game; ++i) Frames(1);
+        Frames(fightFrames);
+        playedFrames = fightFrames;
+        ASSERT_TRUE(duel_ending::KillLoser(nextWin));
+        for (int i = 0; i < 900 && State() == GameState::Game; ++i) {
+            duel_ending::StopGradingIfShown(); // a boss win's fatality
+            Frames(1);
+            ++playedFrames;
+        }
         ASSERT_EQ(State(), GameState::Finish);
         WaitForScreen(Levels()->LevelsLost() > lostBefore ? "FinishLoseScreen" : "FinishWinScreen");
     }
     int lostBefore = 0;
+    bool nextWin = true;
+    int fightFrames = 10;  // before the loser dies
+    int playedFrames = 0;  // from the play button to the finish, 1/60 s each
 };
 
 TEST_F(LevelLoopTest, CatalogueNumbersRunThroughTutorialsOnceThenMainLocationsForever) {
@@ -110,7 +122,7 @@ TEST_F(LevelLoopTest, PlayFinishNextAppliesTheNextLocationEnvironment) {
 
 TEST_F(LevelLoopTest, ALossReplaysTheSameLevelAndCountsOnlyTheStart) {
     Boot();
-    Levels()->CurrentLevel()->GetComponent<PlaceholderLevelFinisher>()->_isWin = false;
+    nextWin = false;
     std::string name = Levels()->CurrentLevelAnalytics().LevelName;
     PlayToFinish();
     EXPECT_EQ(ScreensManager::Instance()->CurrentScreenName(), "FinishLoseScreen");
@@ -201,6 +213,7 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& params) {
 
 TEST_F(LevelLoopTest, StartAndFinishEventsCarryTheirParametersInOrder) {
     Boot();
+    fightFrames = 180;
     PlayToFinish();
     auto events = Events(saveDir); // forced out at each level event
     const nlohmann::ordered_json* start = nullptr;
@@ -221,7 +234,7 @@ TEST_F(LevelLoopTest, StartAndFinishEventsCarryTheirParametersInOrder) {
     EXPECT_EQ(p["level_name"], "tutoriallevel1");
     EXPECT_EQ(p["level_random"], false);
     EXPECT_EQ(p["progress"], "100");
-    EXPECT_EQ(p["time"], 3.0); // three game seconds of play at time scale 1
+    EXPECT_EQ(p["time"], std::round(playedFrames / 60.0)); // real seconds of play, the finish included
     EXPECT_EQ(p["result"], "win");
     EXPECT_EQ(StatisticsManager::Instance()->StartedLevelsCount(), 1);
 }

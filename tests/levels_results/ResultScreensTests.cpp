@@ -1,5 +1,6 @@
 // The game screen, the result screens and their widgets, driven through the
 // main scene's level loop as a player would: play, finish, next.
+#include "../support/DuelEnding.h"
 #include "../support/EngineFixture.h"
 
 #include "core/save/StatisticsManager.h"
@@ -8,7 +9,6 @@
 #include "core/utils/EventsManager.h"
 #include "combat/input/CommonInputReader.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
-#include "levels/lifecycle/PlaceholderLevelFinisher.h"
 #include "levels/results/FinishLoseScreen.h"
 #include "levels/results/FinishWinScreen.h"
 #include "levels/results/GameScreen.h"
@@ -73,9 +73,10 @@ protected:
     int LevelId() { return Levels()->CurrentLevel() ? Levels()->CurrentLevel()->GetInstanceID() : 0; }
 
     void WaitForScreen(const std::string& name) {
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 900; ++i) { // a boss win's fatality plays for a few seconds first
             ScreenBase* s = Screens()->CurrentScreen();
             if (s && s->ScreenName() == name && s->IsActive() && !s->IsHiding()) return;
+            duel_ending::StopGradingIfShown();
             Frames(1);
         }
         FAIL() << name << " did not come up";
@@ -95,9 +96,13 @@ protected:
     /// Plays the current level to its end with the given result.
     void PlayToFinish(bool win) {
         WaitForScreen("GameScreen");
-        Levels()->CurrentLevel()->GetComponent<PlaceholderLevelFinisher>()->_isWin = win;
         ClickPlay();
-        for (int i = 0; i < 600 && State() == GameState::Game; ++i) Frames(1);
+        Frames(10);
+        ASSERT_TRUE(duel_ending::KillLoser(win));
+        for (int i = 0; i < 900 && State() == GameState::Game; ++i) {
+            duel_ending::StopGradingIfShown(); // a boss win's fatality
+            Frames(1);
+        }
         ASSERT_EQ(State(), GameState::Finish);
         WaitForScreen(win ? "FinishWinScreen" : "FinishLoseScreen");
     }
@@ -187,7 +192,12 @@ TEST_F(ResultScreensTest, TutorialHintComesBackAtEachShowingAndGoesAtTheFirstTou
         EXPECT_EQ(game->_inputReader->OnPointerDownEvent().Count(), 0) << "only the first touch counts";
         events->Send(EventKeys::GameDefaultInputDown);
         EXPECT_FALSE(game->_tutorialRoot->IsActiveSelf());
-        for (int i = 0; i < 600 && State() == GameState::Game; ++i) Frames(1);
+        Frames(10);
+        ASSERT_TRUE(duel_ending::KillLoser(true));
+        for (int i = 0; i < 900 && State() == GameState::Game; ++i) {
+            duel_ending::StopGradingIfShown(); // a boss win's fatality
+            Frames(1);
+        }
         WaitForScreen("FinishWinScreen");
         Next();
     }
@@ -203,7 +213,8 @@ TEST_F(ResultScreensTest, TheHiddenGameScreenStopsListeningForTouches) {
     // Hidden before any touch: it no longer waits, and its reader has let go of the touch area.
     EXPECT_FALSE(game->IsWaitingForFirstTouch());
     EXPECT_EQ(game->_inputReader->OnPointerDownEvent().Count(), 0);
-    EXPECT_EQ(events->SubscriberCount(EventKeys::GameDefaultInputDown), 0) << "the placeholder arena has no fighter";
+    EXPECT_LT(events->SubscriberCount(EventKeys::GameDefaultInputDown), shownListeners)
+        << "the hidden game screen let go (the finished fighter's input may too)";
     Next();
     EXPECT_TRUE(game->IsWaitingForFirstTouch());
     EXPECT_EQ(game->_inputReader->OnPointerDownEvent().Count(), 1);
