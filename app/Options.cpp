@@ -13,6 +13,8 @@ const char* HelpText() {
            "  --content-dir DIR   folder of the designer data (default: the game's data/ folder)\n"
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
+           "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
+           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert\n"
            "  --dev               developer mode (test keys)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
@@ -70,6 +72,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--screenshot") {
             if (!value(v)) return false;
             o.screenshotFile = v;
+        } else if (a == "--shots") {
+            if (!value(v)) return false;
+            o.shotsDir = v;
         } else if (a == "--levels") {
             if (!value(v)) return false;
             if (!ParseNumber(v, n) || n < 1 || n > 10000000) { error = "--levels needs a whole number >= 1"; return false; }

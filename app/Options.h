@@ -12,6 +12,8 @@ struct Options {
     std::string contentDir; // designer data
     std::string reportFile;
     std::string screenshotFile;
+    /// Folder for screenshots of the game's telling moments (menu, duel, slow motion, ...).
+    std::string shotsDir;
     bool dev = false;
     /// A fighter-lab scenario of data/Scenarios to run instead of the game.
     std::string scenario;

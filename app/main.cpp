@@ -1,5 +1,6 @@
 // The game executable: boots the engine and the window, loads the main
 // scene and runs until the window closes (or for --frames N).
+#include "MomentShots.h"
 #include "Options.h"
 
 #include "combat/bots/DuelRunner.h"
@@ -109,6 +110,15 @@ int main(int argc, char** argv) {
                 screenshotTaken = true;
             }
         });
+
+    std::unique_ptr<MomentShots> shots;
+    if (!options.shotsDir.empty()) {
+        if (options.headless) engine::Log::Warning("--shots needs the window; no screenshots in a headless run");
+        else {
+            shots = std::make_unique<MomentShots>(*window, options.shotsDir);
+            engine.AddFrameListener([&](long long) { shots->OnFrame(); });
+        }
+    }
 
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
     if (options.autoplay) AutoplayDriver::Instance()->DummyCall();

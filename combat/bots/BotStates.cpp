@@ -12,10 +12,12 @@
 #include "combat/weapons/CharacterWeaponController.h"
 #include "core/time/DelayManager.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 
 ENGINE_REGISTER(BotStateTransition)
 
@@ -61,6 +63,18 @@ void MovingBotState::CancelRefresh() {
     _refreshDirectionRoutine = {};
 }
 
+bool MovingBotState::HasFloorAhead(CharacterBase& character, const glm::vec3& push, float lookAhead) {
+    glm::vec3 flat(push.x, 0.0f, push.z);
+    engine::Transform* centre = character.CenterPoint();
+    if (!(lookAhead > 0) || !centre || glm::dot(flat, flat) < 1e-12f) return true;
+    static const unsigned ground = engine::Layers::GetMask({"Ground"});
+    glm::vec3 probe = centre->GetPosition() + glm::normalize(flat) * lookAhead;
+    // From above the spot down past the feet: the arena's floor, or the opponent standing on it.
+    return engine::Physics::Raycast(probe + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), 4.0f,
+                                    ground ? ground : engine::Physics::DefaultRaycastLayers,
+                                    engine::QueryTriggerInteraction::Ignore);
+}
+
 void MovingBotState::UpdateState(float deltaTime) {
     CharacterBase* character = Character();
     const ::EnemySettings* settings = EnemySettings();
@@ -72,6 +86,7 @@ void MovingBotState::UpdateState(float deltaTime) {
         case MovingState::Idle: _currentForce = glm::vec3(0.0f); break;
         default: break;
     }
+    if (!HasFloorAhead(*character, _currentForce, settings->EdgeLookAhead())) _currentForce = glm::vec3(0.0f);
     CharacterRagdollController* ragdoll = character->CharacterRagdoll();
     if (!ragdoll) return;
     ragdoll->AddForce(_currentForce);

@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+class CharacterBase;
+
 class MovingBotState : public BotStateBase {
 public:
     explicit MovingBotState(BotStateTransition* transition) : BotStateBase(transition) {}
@@ -27,6 +29,9 @@ public:
     void RefreshDirection();
     /// The phase a draw r (0..99) gives with the given percentages.
     static MovingState PhaseOf(int r, int probabilityBackDirection, int probabilityIdle);
+    /// Floor `lookAhead` m from the centre point in the push's direction
+    /// (always true for no push or a look-ahead of 0).
+    static bool HasFloorAhead(CharacterBase& character, const glm::vec3& push, float lookAhead);
 
 private:
     void CancelRefresh();

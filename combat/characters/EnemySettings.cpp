@@ -7,5 +7,6 @@ void EnemySettings::Reflect(engine::Reflector<EnemySettings>& r) {
         .Field("_movingSpeed", &EnemySettings::_movingSpeed)
         .Field("_refreshDirectionDelay", &EnemySettings::_refreshDirectionDelay)
         .Field("_probabilityBackDirection", &EnemySettings::_probabilityBackDirection)
-        .Field("_probabilityIdle", &EnemySettings::_probabilityIdle);
+        .Field("_probabilityIdle", &EnemySettings::_probabilityIdle)
+        .Field("_edgeLookAhead", &EnemySettings::_edgeLookAhead);
 }

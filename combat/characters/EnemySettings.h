@@ -18,12 +18,16 @@ public:
     int32_t _probabilityBackDirection = 20;
     /// Percent chance (less one) that a phase stands still.
     int32_t _probabilityIdle = 20;
+    /// How far ahead of its push the bot looks for floor, m; without floor
+    /// there it holds still instead of walking off the arena (0: never looks).
+    float _edgeLookAhead = 0;
 
     float MaxDistanceToEnemyForAttack() const { return _maxDistanceToEnemyForAttack; }
     float MovingSpeed() const { return _movingSpeed; }
     float RefreshDirectionDelay() const { return _refreshDirectionDelay; }
     int32_t ProbabilityBackDirection() const { return _probabilityBackDirection; }
     int32_t ProbabilityIdle() const { return _probabilityIdle; }
+    float EdgeLookAhead() const { return _edgeLookAhead; }
 
     static void Reflect(engine::Reflector<EnemySettings>& r);
 };

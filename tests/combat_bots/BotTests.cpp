@@ -46,6 +46,7 @@ protected:
             _settings->_refreshDirectionDelay = own->RefreshDirectionDelay();
             _settings->_probabilityBackDirection = own->ProbabilityBackDirection();
             _settings->_probabilityIdle = own->ProbabilityIdle();
+            _settings->_edgeLookAhead = own->EdgeLookAhead();
             Bot()->_settings = _settings;
         }
         return *_settings;
@@ -186,6 +187,35 @@ TEST_F(BotTest, TheMovingStatePushesAlongTheFacingByPhase) {
     Frames(100);
     EXPECT_LT(enemy->CenterPoint()->GetPosition().z, z - 0.3f);
 }
+
+// The floor ends at z = 10; the enemy faces -z, so backing off walks towards +z.
+struct EdgeCase {
+    float enemyZ, lookAhead;
+    bool pushes;
+};
+class BotEdgeTest : public BotTest, public testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(BotEdgeTest, ABotThatLooksAheadHoldsStillInsteadOfBackingOffTheArena) {
+    const EdgeCase c = GetParam();
+    BuildArena(-1.5f, c.enemyZ);
+    QuietAutoAttacks();
+    Settings()._maxDistanceToEnemyForAttack = 0.1f;
+    Settings()._probabilityBackDirection = 100; // every phase backs off
+    Settings()._refreshDirectionDelay = 100;
+    Settings()._edgeLookAhead = c.lookAhead;
+    Bot()->StartMatch();
+    Bot()->Step(1.0f / 60);
+    auto* moving = dynamic_cast<MovingBotState*>(Bot()->CurrentBotState());
+    ASSERT_TRUE(moving);
+    ASSERT_EQ(moving->CurrentMovingState(), MovingState::Back);
+    Bot()->Step(1.0f / 60);
+    EXPECT_EQ(glm::length(moving->CurrentForce()) > 0, c.pushes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, BotEdgeTest,
+                         testing::Values(EdgeCase{9.3f, 0.0f, true},   // not looking: walks off
+                                         EdgeCase{9.3f, 1.0f, false},  // no floor 1 m behind
+                                         EdgeCase{1.5f, 1.0f, true})); // floor behind
 
 TEST_F(BotTest, ADisposedBotStopsAndCancelsItsRedraws) {
     BuildArena();

@@ -1,0 +1,87 @@
+#include "MomentShots.h"
+
+#include "combat/finish/FatalityStartScreen.h"
+#include "combat/finish/LevelFinishController.h"
+#include "core/states/GameStateManager.h"
+#include "levels/duel/Level.h"
+#include "levels/lifecycle/CommonLevelsManager.h"
+#include "levels/results/FinishLoseScreen.h"
+#include "levels/results/FinishWinScreen.h"
+#include "levels/results/GameScreen.h"
+#include "services/ads/AdvertisementManager.h"
+#include "ui/screens/ScreensManager.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/mobile/SimulatedAdView.h"
+#include "engine/log/Log.h"
+#include "engine/window/WindowService.h"
+
+#include <filesystem>
+
+namespace {
+template <class T> bool Shown() {
+    if (!ScreensManager::HasInstance()) return false;
+    auto* s = ScreensManager::Instance()->GetCurrentScreen<T>();
+    return s && s->IsActive() && !s->IsHiding();
+}
+Level* Duel() {
+    return CommonLevelsManager::HasInstance() ? dynamic_cast<Level*>(CommonLevelsManager::Instance()->CurrentLevel()) : nullptr;
+}
+bool InState(GameState state) {
+    return GameStateManager::HasInstance() && GameStateManager::Instance()->GetGameState() == state;
+}
+// The simulated advert stays up after the SDK has reported the show.
+bool AdvertShowing() {
+    if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) return true;
+    bool open = false;
+    engine::Runtime::Current().ForEachComponent([&](engine::Component* c) {
+        if (!open) open = dynamic_cast<engine::SimulatedAdView*>(c) != nullptr;
+    });
+    return open;
+}
+} // namespace
+
+MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _window(window), _folder(std::move(folder)) {
+    std::error_code ec;
+    std::filesystem::create_directories(_folder, ec);
+    if (ec) engine::Log::Error("Screenshots folder " + _folder + ": " + ec.message());
+    _moments = {
+        {"menu", 0.5, [] { return InState(GameState::Menu) && Shown<GameScreen>() && !AdvertShowing(); }},
+        {"duel", 3.0, [] { return InState(GameState::Game) && Duel() && !Duel()->IsDamageSlowMotion(); }},
+        {"slow-motion", 0.15, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
+        {"fatality-dial", 0.6, [] { return Shown<FatalityStartScreen>(); }},
+        {"fatality", 1.2, [] {
+             Level* level = Duel();
+             LevelFinishController* finish = level ? level->LevelFinishController() : nullptr;
+             return finish && finish->FatalityGrade() == SuccessfulActionType::Perfect && !finish->IsFatalityCompleted();
+         }},
+        {"win", 0.8, [] { return Shown<FinishWinScreen>() && !AdvertShowing(); }},
+        {"lose", 0.8, [] { return Shown<FinishLoseScreen>() && !AdvertShowing(); }},
+        {"advert", 1.0, [] { return AdvertShowing(); }},
+    };
+}
+
+void MomentShots::OnFrame() {
+    double now = engine::Time::RealtimeSinceStartup();
+    for (Moment& m : _moments) {
+        if (m.taken) continue;
+        if (!m.condition()) {
+            m.since = -1;
+            continue;
+        }
+        if (m.since < 0) m.since = now;
+        if (now - m.since < m.hold) continue;
+        std::string file = (std::filesystem::path(_folder) / (std::string(m.name) + ".png")).string();
+        _window.RequestScreenshot(file);
+        _written.push_back(file);
+        m.taken = true;
+        engine::Log::Info("Screenshot of the " + std::string(m.name) + " moment: " + file);
+    }
+}
+
+bool MomentShots::Done() const {
+    for (const Moment& m : _moments)
+        if (!m.taken) return false;
+    return true;
+}
