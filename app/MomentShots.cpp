@@ -51,7 +51,7 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
         {"duel", 3.0, [] { return InState(GameState::Game) && Duel() && !Duel()->IsDamageSlowMotion(); }},
         {"slow-motion", 0.15, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
         {"fatality-dial", 0.6, [] { return Shown<FatalityStartScreen>(); }},
-        {"fatality", 1.2, [] {
+        {"fatality", 1.45, [] { // just after the strike lands
              Level* level = Duel();
              LevelFinishController* finish = level ? level->LevelFinishController() : nullptr;
              return finish && finish->FatalityGrade() == SuccessfulActionType::Perfect && !finish->IsFatalityCompleted();

@@ -12,6 +12,7 @@
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "ui/screens/ScreensManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
@@ -19,6 +20,7 @@
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
     windowSettings.title = "Ragdoll Duel";
     windowSettings.msaaSamples = 4;
+    // F12 shots go beside the save files, not into whatever folder the game was started from.
+    windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
     std::unique_ptr<engine::WindowService> window = engine::WindowService::Open(engine.GetRuntime(), windowSettings);
     engine.SetFrameSource(std::make_unique<WindowFrameSource>(*window, options.headless || options.frames >= 0));
     engine.AddReportSection("game", GameReport);

@@ -63,16 +63,19 @@ void MovingBotState::CancelRefresh() {
     _refreshDirectionRoutine = {};
 }
 
+bool MovingBotState::HasFloorAt(const glm::vec3& point) {
+    static const unsigned ground = engine::Layers::GetMask({"Ground"});
+    // From above the spot down past the feet: the arena's floor, or the opponent standing on it.
+    return engine::Physics::Raycast(point + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), 4.0f,
+                                    ground ? ground : engine::Physics::DefaultRaycastLayers,
+                                    engine::QueryTriggerInteraction::Ignore);
+}
+
 bool MovingBotState::HasFloorAhead(CharacterBase& character, const glm::vec3& push, float lookAhead) {
     glm::vec3 flat(push.x, 0.0f, push.z);
     engine::Transform* centre = character.CenterPoint();
     if (!(lookAhead > 0) || !centre || glm::dot(flat, flat) < 1e-12f) return true;
-    static const unsigned ground = engine::Layers::GetMask({"Ground"});
-    glm::vec3 probe = centre->GetPosition() + glm::normalize(flat) * lookAhead;
-    // From above the spot down past the feet: the arena's floor, or the opponent standing on it.
-    return engine::Physics::Raycast(probe + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), 4.0f,
-                                    ground ? ground : engine::Physics::DefaultRaycastLayers,
-                                    engine::QueryTriggerInteraction::Ignore);
+    return HasFloorAt(centre->GetPosition() + glm::normalize(flat) * lookAhead);
 }
 
 void MovingBotState::UpdateState(float deltaTime) {

@@ -32,6 +32,8 @@ public:
     /// Floor `lookAhead` m from the centre point in the push's direction
     /// (always true for no push or a look-ahead of 0).
     static bool HasFloorAhead(CharacterBase& character, const glm::vec3& push, float lookAhead);
+    /// Ground (layer "Ground", or anything solid without that layer) under the spot.
+    static bool HasFloorAt(const glm::vec3& point);
 
 private:
     void CancelRefresh();

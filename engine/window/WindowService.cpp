@@ -64,6 +64,8 @@ void WindowService::RequestScreenshot(std::string file) { _pending.push_back(std
 std::string WindowService::NextScreenshotName() {
     namespace fs = std::filesystem;
     std::string name;
+    std::error_code ec;
+    fs::create_directories(_settings.screenshotFolder, ec); // a failure shows when the file is written
     do {
         name = (fs::path(_settings.screenshotFolder) / ("screenshot-" + std::to_string(++_shotNumber) + ".png")).string();
     } while (fs::exists(name));

@@ -4,6 +4,7 @@
 #include "combat/characters/EnemyImplementation.h"
 #include "combat/characters/HealthComponent.h"
 #include "combat/characters/PlayerImplementation.h"
+#include "combat/bots/MovingBotState.h"
 #include "combat/finish/FatalityStartScreen.h"
 #include "combat/finish/LevelFinishController.h"
 #include "combat/finish/SuccessfulActionUiController.h"
@@ -23,9 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/core/Layers.h"
 #include "engine/mobile/SimulatedAdView.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -244,21 +243,13 @@ void AutoplayDriver::SetSteer(Steer steer) {
     _steer = steer;
 }
 
-bool AutoplayDriver::HasFloorAt(const glm::vec3& point) {
-    // Looked at as a player looks at the arena: is there ground under that spot?
-    static const unsigned ground = engine::Layers::GetMask({"Ground"});
-    glm::vec3 from(point.x, point.y + 1.0f, point.z);
-    return engine::Physics::Raycast(from, glm::vec3(0, -1, 0), 4.0f, ground ? ground : engine::Physics::DefaultRaycastLayers,
-                                    engine::QueryTriggerInteraction::Ignore);
-}
-
 bool AutoplayDriver::IsSafe(CharacterBase* player, Steer steer) {
     if (steer != Steer::Advance && steer != Steer::Retreat) return true;
     engine::Transform* a = player->CenterPoint();
     glm::vec3 forward = player->CurrentForward();
     if (!a || glm::dot(forward, forward) < 1e-6f) return true;
     forward = glm::normalize(forward) * (steer == Steer::Advance ? kEdgeLookAhead : -kEdgeLookAhead);
-    return HasFloorAt(a->GetPosition() + forward);
+    return MovingBotState::HasFloorAt(a->GetPosition() + forward);
 }
 
 AutoplayDriver::Steer AutoplayDriver::Decide(CharacterBase* player, CharacterBase* enemy) {

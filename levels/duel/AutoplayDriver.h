@@ -72,7 +72,6 @@ private:
     Steer Decide(CharacterBase* player, CharacterBase* enemy);
     /// Pushing that way keeps the fighter on the floor.
     static bool IsSafe(CharacterBase* player, Steer steer);
-    static bool HasFloorAt(const glm::vec3& point);
     void Grade(FatalityStartScreen* screen);
     void Result(engine::Button* next);
     void Advert();

@@ -2,6 +2,7 @@
 // the fatality of a boss win with its grading screen, and the rule that the
 // first finish is the only one.
 #include "../support/EngineFixture.h"
+#include "../support/GuidOf.h"
 
 #include "combat/finish/FatalityStartScreen.h"
 #include "combat/finish/LevelFinishController.h"
@@ -28,14 +29,6 @@ using engine::SceneObject;
 using T = SuccessfulActionType;
 
 namespace {
-std::string GuidOf(const std::string& resourcePath) {
-    GuidMapper::Parse();
-    for (const auto& [guid, path] : GuidMapper::GuidMap())
-        if (path == "data/Resources/" + resourcePath) return guid;
-    ADD_FAILURE() << "no guid for " << resourcePath;
-    return "";
-}
-
 double Now() { return engine::Time::RealtimeSinceStartup(); }
 } // namespace
 

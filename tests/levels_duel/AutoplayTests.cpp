@@ -2,6 +2,7 @@
 // menu, the duel, the result screens and on, with the run's counters kept
 // equal to the saved ones.
 #include "../support/EngineFixture.h"
+#include "../support/GuidOf.h"
 
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/HealthComponent.h"
@@ -26,15 +27,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-std::string GuidOf(const std::string& resourcePath) {
-    GuidMapper::Parse();
-    for (const auto& [guid, path] : GuidMapper::GuidMap())
-        if (path == "data/Resources/" + resourcePath) return guid;
-    ADD_FAILURE() << "no guid for " << resourcePath;
-    return "";
-}
-} // namespace
 
 class AutoplayTest : public EngineFixture {
 protected:

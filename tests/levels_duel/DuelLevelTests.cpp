@@ -2,6 +2,7 @@
 // pairing, slow motion on strong hits, the handing over of a death to the
 // match finish, the developer's Space key, and the content of every level.
 #include "../support/EngineFixture.h"
+#include "../support/GuidOf.h"
 
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/EnemyImplementation.h"
@@ -38,13 +39,6 @@
 using engine::SceneObject;
 
 namespace {
-std::string GuidOf(const std::string& resourcePath) {
-    GuidMapper::Parse();
-    for (const auto& [guid, path] : GuidMapper::GuidMap())
-        if (path == "data/Resources/" + resourcePath) return guid;
-    ADD_FAILURE() << "no guid for " << resourcePath;
-    return "";
-}
 double Now() { return engine::Time::RealtimeSinceStartup(); }
 float Scale() { return TimeManager::Instance()->CurrentValue(); }
 
