@@ -4,7 +4,10 @@
 
 #include "core/save/StatisticsManager.h"
 #include "core/states/GameStateManager.h"
+#include "combat/characters/CharacterBase.h"
+#include "combat/characters/HealthComponent.h"
 #include "levels/catalogue/CommonLocationsSettings.h"
+#include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/results/FinishLoseScreen.h"
 #include "levels/results/FinishWinScreen.h"
@@ -14,6 +17,7 @@
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -238,3 +242,36 @@ TEST_F(LevelLoopTest, StartAndFinishEventsCarryTheirParametersInOrder) {
     EXPECT_EQ(p["result"], "win");
     EXPECT_EQ(StatisticsManager::Instance()->StartedLevelsCount(), 1);
 }
+
+// Saved progress (location and level index) and the display's frame rate.
+struct MenuWait {
+    int location, level, fps;
+};
+class MenuWaitTest : public LevelLoopTest, public testing::WithParamInterface<MenuWait> {};
+
+TEST_P(MenuWaitTest, InTheMenuTheFightersWaitUnhurtWhereTheLevelPutThem) {
+    const MenuWait p = GetParam();
+    engine::SaveStore::Save(StatisticsManager::CurrentLocationIndexKey, p.location);
+    engine::SaveStore::Save(StatisticsManager::CurrentLocationLevelIndexKey, p.level);
+    Boot();
+    auto* level = dynamic_cast<Level*>(Levels()->CurrentLevel());
+    ASSERT_TRUE(level);
+    SCOPED_TRACE(level->GetSceneObject()->GetName());
+    std::vector<glm::vec3> start;
+    for (CharacterBase* c : level->Characters()) start.push_back(c->CenterPoint()->GetPosition());
+    ASSERT_EQ(start.size(), 2u);
+    Frames(p.fps * 20, 1.0 / p.fps); // twenty seconds of a player reading the menu
+    ASSERT_EQ(State(), GameState::Menu);
+    for (size_t i = 0; i < start.size(); ++i) {
+        CharacterBase* c = level->Characters()[i];
+        SCOPED_TRACE(c->GetSceneObject()->GetName());
+        glm::vec3 now = c->CenterPoint()->GetPosition();
+        EXPECT_LT(glm::length(glm::vec2(now.x - start[i].x, now.z - start[i].z)), 0.3f) << "walked in the menu";
+        EXPECT_EQ(c->HealthComponent()->CurrentHealth(), c->HealthComponent()->StartHealth()) << "hurt in the menu";
+    }
+}
+
+// The balance is tuned at 60 frames a second; far from it (20, 120+) the fighters drift.
+INSTANTIATE_TEST_SUITE_P(Levels, MenuWaitTest,
+                         testing::Values(MenuWait{0, 0, 60}, MenuWait{1, 2, 60}, MenuWait{2, 0, 60}, // tutorial, city boss, desert
+                                         MenuWait{0, 0, 30}));
