@@ -253,9 +253,10 @@ void CharacterRagdollController::ComputeCenterOfMass() {
 }
 
 void CharacterRagdollController::Update() {
-    if (!HasParts()) return;
-    ComputeCenterOfMass();
-    if (_isRagdollActive) return;
+    if (HasParts()) ComputeCenterOfMass();
+}
+
+void CharacterRagdollController::BalancePass() {
     Balance();
     if (!_walkF && !_walkB) {
         _stepR = _stepL = false;
@@ -328,7 +329,22 @@ void CharacterRagdollController::StandUp() {
 // ---------------------------------------------------------------- every physics step
 
 void CharacterRagdollController::FixedUpdate() {
-    if (HasParts()) LegsMoving();
+    if (!HasParts()) return;
+    // The balance runs with the physics it steers, at its tuned cadence of
+    // kBalanceRate passes a real second laid over the steps as a 60 Hz
+    // display would lay them, so the display's own rate has no say in it
+    // (fighters drifted at 20 or 144 frames a second).
+    const float scale = engine::Time::TimeScale();
+    if (scale > 0) _balanceClock += engine::Time::FixedDeltaTime() / scale;
+    // Passes due: the ticks n / kBalanceRate (n >= 1) before this step's end;
+    // those sit at least a fifth of a tick from any step's end.
+    const long long due = static_cast<long long>(std::ceil(_balanceClock * kBalanceRate - 1e-3)) - 1;
+    for (; _balancePasses < due; ++_balancePasses)
+        if (!_isRagdollActive) {
+            ComputeCenterOfMass();
+            BalancePass();
+        }
+    LegsMoving();
 }
 
 void CharacterRagdollController::StepLeg(bool forwards, int up, int low, int other) {

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps a fighter's physical ragdoll upright and walking with no leg
-// animation. Every frame it compares the centre of mass with the feet and
-// decides whether the body must step forwards, step backwards or has
-// fallen; every physics step it swings the legs in an alternating gait.
+// animation. Every physics step it compares the centre of mass with the
+// feet, decides whether the body must step forwards, step backwards or has
+// fallen, and swings the legs in an alternating gait.
 // Steering pushes the main body with impulses and the legs follow. Strong
 // hits make it limp for _fallDuration (knock-out), death for good.
 //
@@ -128,6 +128,7 @@ private:
     glm::vec3 LocalOf(int index) const;
     bool HasParts() const;
     void ComputeCenterOfMass();
+    void BalancePass();
     void Balance();
     void StandUp();
     void LegsMoving();
@@ -154,6 +155,11 @@ private:
     std::vector<AprPartSavedInfo> _rifleSavedInfos;
     engine::RoutineHandle _standUpRoutine;
     bool _isRagdollActive = false;
+    /// Balance passes a real second its increments are sized for.
+    static constexpr double kBalanceRate = 60;
+    /// Real seconds of physics stepped, and balance passes run in them.
+    double _balanceClock = 0;
+    long long _balancePasses = 0;
     bool _initialized = false;
     CharacterBase* _subscribedCharacter = nullptr;
 };

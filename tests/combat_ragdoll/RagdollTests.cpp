@@ -140,8 +140,7 @@ TEST_F(RagdollTest, WalkingForwardsTheRearFootStepsFirstByTheGaitsAmounts) {
     ASSERT_TRUE(Spawn());
     Freeze();
     Pose(0.2f, -0.05f, 0.05f); // ahead of both feet, the right one behind
-    Step();                     // the balance sees it
-    Step();                     // the first step of the gait
+    Step(); // the balance sees it and the gait takes its first step
     EXPECT_TRUE(ragdoll->IsStepRight());
     EXPECT_FALSE(ragdoll->IsStepLeft());
     EXPECT_FLOAT_EQ(TargetX(4), 0.07f);
@@ -160,7 +159,7 @@ TEST_F(RagdollTest, WalkingBackTheFrontFootStepsFirstBendingOnlyItsKnee) {
     ASSERT_TRUE(Spawn());
     Freeze();
     Pose(-0.2f, 0.05f, -0.05f); // behind both feet, the right one in front
-    Step(2);
+    Step();
     EXPECT_TRUE(ragdoll->IsStepRight());
     EXPECT_FLOAT_EQ(TargetX(4), 0);
     EXPECT_NEAR(TargetX(5), 0.01f - 0.12f, 1e-5f);
@@ -171,7 +170,7 @@ TEST_F(RagdollTest, FallingMakesTheStepsFiveTimesLarger) {
     ASSERT_TRUE(Spawn());
     Freeze();
     Pose(0.35f, -0.05f, 0.05f);
-    Step(2);
+    Step();
     ASSERT_TRUE(ragdoll->IsFalling());
     EXPECT_FLOAT_EQ(TargetX(4), 0.35f);
 }
@@ -186,23 +185,25 @@ TEST_F(RagdollTest, ASunkBodyGoesLimpAtTheWaistAndBendsAnArmToGetUp) {
     EXPECT_TRUE(ragdoll->IsFall());
     EXPECT_EQ(JointOf(1)->GetAngularXDrive().positionSpring, 0);
     EXPECT_EQ(JointOf(3)->GetAngularXDrive().positionSpring, 320);
-    EXPECT_GE(TargetX(3), 1.7f); // +0.07 a frame up to 1.7
-    EXPECT_LT(TargetX(3), 1.7f + 0.07f);
+    // The arm moves 0.07 (up) or 0.09 (down) per sixtieth of a second, in physics steps.
+    const float perStep = 60 * engine::Time::FixedDeltaTime();
+    EXPECT_GE(TargetX(3), 1.7f);
+    EXPECT_LT(TargetX(3), 1.7f + 0.07f * perStep);
     Pose(-0.1f);
     pelvis->SetLocalPosition({0, 1.15f, -0.1f});
     Frames(60);
-    EXPECT_LE(TargetX(3), -1.7f); // -0.09 a frame down to -1.7
-    EXPECT_GT(TargetX(3), -1.7f - 0.09f);
+    EXPECT_LE(TargetX(3), -1.7f);
+    EXPECT_GT(TargetX(3), -1.7f - 0.09f * perStep);
 }
 
 TEST_F(RagdollTest, TheMainBodyFallsAtTheFixedSpeedAndRisesFreely) {
     ASSERT_TRUE(Spawn());
     engine::Rigidbody* main = ragdoll->MainBody();
     main->SetVelocity({0.2f, -3, 0});
-    Frames(1);
-    EXPECT_FLOAT_EQ(main->GetVelocity().y, -ragdoll->_yDownVelocity);
+    Step(); // capped before the step, which adds at most one step of gravity
+    EXPECT_GE(main->GetVelocity().y, -ragdoll->_yDownVelocity - 9.81f * engine::Time::FixedDeltaTime() - 1e-3f);
     main->SetVelocity({0, 2, 0});
-    Frames(1);
+    Step();
     EXPECT_GT(main->GetVelocity().y, 0);
 }
 

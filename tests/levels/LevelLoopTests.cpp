@@ -271,7 +271,6 @@ TEST_P(MenuWaitTest, InTheMenuTheFightersWaitUnhurtWhereTheLevelPutThem) {
     }
 }
 
-// The balance is tuned at 60 frames a second; far from it (20, 120+) the fighters drift.
-INSTANTIATE_TEST_SUITE_P(Levels, MenuWaitTest,
+INSTANTIATE_TEST_SUITE_P(LevelsAndFrameRates, MenuWaitTest,
                          testing::Values(MenuWait{0, 0, 60}, MenuWait{1, 2, 60}, MenuWait{2, 0, 60}, // tutorial, city boss, desert
-                                         MenuWait{0, 0, 30}));
+                                         MenuWait{0, 0, 20}, MenuWait{0, 0, 30}, MenuWait{0, 0, 120}, MenuWait{0, 0, 144}));
