@@ -24,6 +24,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/mobile/MediationSdk.h"
+#include "engine/mobile/OfflineMediationSdk.h"
 #include "engine/mobile/SimulatedAdView.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -82,8 +84,11 @@ void AutoplayDriver::Update() {
         _upPending = false;
         return;
     }
-    if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) {
-        Advert();
+    // An interstitial's show ends for the game once it is displayed, but its
+    // card stays up, taking the pointer, until it is closed.
+    engine::SimulatedAdView* view = OpenAdView();
+    if (view || (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing())) {
+        Advert(view);
         return;
     }
     ScreenBase* screen = ScreensManager::HasInstance() ? ScreensManager::Instance()->CurrentScreen() : nullptr;
@@ -157,13 +162,14 @@ void AutoplayDriver::Result(engine::Button* next) {
     TapWhenReady(next);
 }
 
-void AutoplayDriver::Advert() {
+engine::SimulatedAdView* AutoplayDriver::OpenAdView() {
+    engine::OfflineMediationSdk* sdk = engine::MediationSdk::Offline();
+    return sdk ? sdk->CurrentView() : nullptr;
+}
+
+void AutoplayDriver::Advert(engine::SimulatedAdView* view) {
     Enter(Activity::Advert);
     if (_pointerDown) PointerUp();
-    engine::SimulatedAdView* view = nullptr;
-    engine::Runtime::Current().ForEachComponent([&](engine::Component* c) {
-        if (!view) view = dynamic_cast<engine::SimulatedAdView*>(c);
-    });
     // Closed only once it has run its course, so a rewarded one pays.
     if (view && view->IsCompleted()) TapWhenReady(view->CloseButton());
 }

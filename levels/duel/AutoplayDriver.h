@@ -23,6 +23,7 @@
 
 namespace engine {
 class Button;
+class SimulatedAdView;
 }
 class CharacterBase;
 class Level;
@@ -74,7 +75,8 @@ private:
     static bool IsSafe(CharacterBase* player, Steer steer);
     void Grade(FatalityStartScreen* screen);
     void Result(engine::Button* next);
-    void Advert();
+    static engine::SimulatedAdView* OpenAdView();
+    void Advert(engine::SimulatedAdView* view);
     /// Taps `button` once it has been in view for the human pause; true when tapped.
     bool TapWhenReady(engine::Button* button);
     void TapAt(glm::vec2 screen);

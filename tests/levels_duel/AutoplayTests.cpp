@@ -15,6 +15,7 @@
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "media/assets/GuidMapper.h"
+#include "services/ads/AdvertisementManager.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/Time.h"
@@ -22,6 +23,8 @@
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/mobile/MediationSdk.h"
+#include "engine/mobile/OfflineMediationSdk.h"
 #include "engine/storage/SaveStore.h"
 
 #include <cmath>
@@ -112,4 +115,21 @@ TEST_F(AutoplayTest, TheBotStopsTheIndicatorInTheBandItAimsAt) {
         Frames(30);
     }
     EXPECT_EQ(hits, tries);
+}
+
+// In the window an interstitial's card stays up, taking the pointer, after the
+// game has counted the advert as shown; the bot must close it to play on.
+TEST_F(AutoplayTest, WithAdvertCardsOnScreenTheBotClosesEachAndTheLevelsGoOn) {
+    Boot();
+    engine::OfflineMediationSdk* sdk = engine::MediationSdk::Offline();
+    ASSERT_TRUE(sdk);
+    sdk->SetPresentation(engine::MediationPresentation::View);
+    DuelRunStatistics* stats = DuelRunStatistics::Instance();
+    stats->SetLevelsLimit(6);
+    const long long most = 60LL * 60 * 8;
+    engine->Run(most);
+    EXPECT_LT(engine->FramesRun(), most) << "the game stalled behind an advert";
+    EXPECT_EQ(stats->LevelsPlayed(), 6);
+    EXPECT_GE(AdvertisementManager::Instance()->ShownCount(AdType::Interstitial), 1) << "no advert came to close";
+    EXPECT_EQ(sdk->CurrentView(), nullptr);
 }
