@@ -56,8 +56,8 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
              LevelFinishController* finish = level ? level->LevelFinishController() : nullptr;
              return finish && finish->FatalityGrade() == SuccessfulActionType::Perfect && !finish->IsFatalityCompleted();
          }},
-        {"win", 0.8, [] { return Shown<FinishWinScreen>() && !AdvertShowing(); }},
-        {"lose", 0.8, [] { return Shown<FinishLoseScreen>() && !AdvertShowing(); }},
+        {"win", 0.3, [] { return Shown<FinishWinScreen>() && !AdvertShowing(); }},
+        {"lose", 0.3, [] { return Shown<FinishLoseScreen>() && !AdvertShowing(); }},
         {"advert", 1.0, [] { return AdvertShowing(); }},
     };
 }
