@@ -3,6 +3,7 @@
 #include "combat/finish/FatalityStartScreen.h"
 #include "combat/finish/LevelFinishController.h"
 #include "core/states/GameStateManager.h"
+#include "levels/duel/AutoplayDriver.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/results/FinishLoseScreen.h"
@@ -13,7 +14,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/mobile/SimulatedAdView.h"
 #include "engine/log/Log.h"
 #include "engine/window/WindowService.h"
 
@@ -34,11 +34,7 @@ bool InState(GameState state) {
 // The simulated advert stays up after the SDK has reported the show.
 bool AdvertShowing() {
     if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) return true;
-    bool open = false;
-    engine::Runtime::Current().ForEachComponent([&](engine::Component* c) {
-        if (!open) open = dynamic_cast<engine::SimulatedAdView*>(c) != nullptr;
-    });
-    return open;
+    return AutoplayDriver::OpenAdView() != nullptr;
 }
 } // namespace
 

@@ -12,6 +12,7 @@ under its buttons, and every action goes through the window's real input.
     Xvfb :99 -screen 0 1280x720x24 &
     tools/window_play.py --display :99 --levels 3 --seed 1 --data-dir /tmp/play
 
+Needs xdotool and ImageMagick's import (apt-get install xdotool imagemagick).
 Prints one line per level and the run's report path; exits with the game's
 exit code.
 """
@@ -30,8 +31,11 @@ PLAY = (0.500, 0.840)
 STOP = (0.500, 0.817)
 NEXT = (0.500, 0.840)
 CLOSE_ADVERT = (0.934, 0.078)
-DRAG_FROM = (0.390, 0.690)
-DRAG_TO = (0.540, 0.690)
+DRAG_FROM = (0.465, 0.690)
+# Right of the press walks at the enemy, left backs off; a little above it
+# also helps a fallen fighter up.
+DRAG_FORWARD = (0.615, 0.640)
+DRAG_BACK = (0.315, 0.640)
 
 
 class Log:
@@ -87,7 +91,7 @@ class Pointer:
     def up(self):
         self._run("mouseup", "1")
 
-    def click(self, at, hold=0.1):
+    def click(self, at, hold=0.25):
         # The game reads presses on its frames: a press and release inside
         # one frame could be missed, so the button is held a little.
         self.move(at)
@@ -127,9 +131,10 @@ def level_result(log):
 BUTTON_SPOT = (0.375, 0.833)   # inside PLAY, STRIKE, NEXT and TRY AGAIN, off their text
 ADVERT_SPOT = (0.500, 0.417)   # the middle of a simulated advert's card
 CLOSE_SPOT = (0.898, 0.056)    # inside the advert's close button, once it shows
+BAR_SPOT = (0.406, 0.528)      # the grading bar's yellow band, left of the green
 COLOURS = {
     "play": (206, 76, 53), "strike": (195, 47, 38), "next": (53, 147, 83),
-    "try-again": (53, 113, 195), "advert": (59, 43, 128),
+    "try-again": (53, 113, 195), "advert": (59, 43, 128), "bar": (243, 184, 54),
 }
 
 
@@ -148,6 +153,54 @@ def named(colour, names):
     return best if distance(colour, COLOURS[best]) < 30 ** 2 else None
 
 
+def fighters(pointer):
+    """Screen x (0..1) of the blue (player) and red (enemy) shirts, or None:
+    what a player watches to know which way the enemy is."""
+    w, h = max(1, pointer.w // 10), max(1, pointer.h // 10)
+    raw = subprocess.run(["import", "-window", "root", "-crop", f"{pointer.w}x{pointer.h}+{pointer.x}+{pointer.y}",
+                          "-resize", f"{w}x{h}!", "-depth", "8", "rgb:-"],
+                         env=pointer.env, capture_output=True).stdout
+    if len(raw) < w * h * 3:
+        return None, None
+    blue, red = [], []
+    for y in range(int(h * 0.33), int(h * 0.85)):  # below the health bars
+        for x in range(w):
+            r, g, b = raw[(y * w + x) * 3:(y * w + x) * 3 + 3]
+            if b > 150 and r < 90 and g < 150:
+                blue.append(x)
+            elif r > 150 and g < 80 and b < 80:
+                red.append(x)
+    mid = lambda xs: sum(xs) / len(xs) / w if len(xs) >= 2 else None
+    return mid(blue), mid(red)
+
+
+def grading_shown(pointer):
+    return named(looks(pointer, BUTTON_SPOT), ["strike"]) and named(looks(pointer, BAR_SPOT), ["bar"])
+
+
+def needle(pointer):
+    """Screen x (0..1) of the grading bar's white needle, or None."""
+    y = pointer.y + int(BAR_SPOT[1] * pointer.h)
+    raw = subprocess.run(["import", "-window", "root", "-crop", f"{pointer.w}x1+{pointer.x}+{y}", "-depth", "8", "rgb:-"],
+                         env=pointer.env, capture_output=True).stdout
+    white = [x for x in range(len(raw) // 3) if min(raw[x * 3:x * 3 + 3]) > 225]
+    return sum(white) / len(white) / pointer.w if white else None
+
+
+def strike(game, pointer):
+    """Watches the needle and strikes as it comes into the green (the middle
+    tenth of the bar), leading it by its last step; gives up after a while."""
+    last, end = None, time.time() + 6 + random.random() * 2
+    while game.poll() is None and time.time() < end:
+        at = needle(pointer)
+        if at is not None and last is not None:
+            ahead = at + (at - last) * random.uniform(0.5, 1.5)
+            if 0.46 <= ahead <= 0.54:
+                break
+        last = at
+    pointer.click(STOP, hold=0.04)  # a quick tap: the button acts on release
+
+
 def wait_for(game, test, seconds):
     end = time.time() + seconds
     while game.poll() is None and time.time() < end:
@@ -159,12 +212,19 @@ def wait_for(game, test, seconds):
 
 
 def close_advert(game, pointer):
-    """Waits out the countdown, then presses the close button that appears."""
+    """Waits out the countdown, then presses the close button that appears,
+    again if the card is still there (as a person would)."""
     bright = lambda: all(c > 180 for c in looks(pointer, CLOSE_SPOT))
-    if wait_for(game, bright, 15):
+    for attempt in range(1, 5):
+        if not wait_for(game, bright, 15):
+            return False
         time.sleep(0.3)
         pointer.click(CLOSE_ADVERT)
-        return True
+        time.sleep(1.0)
+        if not named(looks(pointer, ADVERT_SPOT), ["advert"]):
+            if attempt > 1:
+                print(f"  (closed at press {attempt})", flush=True)
+            return True
     return False
 
 
@@ -180,7 +240,7 @@ def play(args):
     pointer = Pointer(args.display, find_window(args.display, game.pid))
     print(f"window {pointer.w}x{pointer.h} at {pointer.x},{pointer.y}", flush=True)
 
-    ended = 0
+    played = 0
     while game.poll() is None:
         # The menu (or an advert in front of it, at start-up).
         seen = wait_for(game, lambda: named(looks(pointer, ADVERT_SPOT), ["advert"]) or
@@ -195,33 +255,45 @@ def play(args):
         time.sleep(1.0)
         if named(looks(pointer, BUTTON_SPOT), ["play"]):
             continue  # the press did not take; look again
-        # The duel: hold the finger right of its press point (walk at the
-        # enemy, strikes are automatic); lift and press again every few
-        # seconds, as a thumb does, which also helps a fallen fighter up.
-        pressed = time.time()
-        pointer.slide(DRAG_FROM, DRAG_TO)
+        # The duel: hold the finger right of its press point to walk at the
+        # enemy (strikes are automatic), left of it when the enemy got behind;
+        # lift and press again every few seconds, as a thumb does.
+        pressed, way = 0.0, None
+        grading = False
+        ended = log.count("level_finish")
         while game.poll() is None and log.count("level_finish") == ended:
-            time.sleep(0.1)
-            if time.time() - pressed > 3.5:
+            # A boss beaten: its grading bar comes before the level's end.
+            if grading_shown(pointer):
+                grading = True
+                break
+            player, enemy = fighters(pointer)
+            wanted = way or DRAG_FORWARD
+            if player is not None and enemy is not None:
+                wanted = DRAG_FORWARD if enemy >= player else DRAG_BACK
+            if wanted != way or time.time() - pressed > 3.5:
                 pointer.up()
-                time.sleep(0.2)
-                pointer.slide(DRAG_FROM, DRAG_TO)
-                pressed = time.time()
+                time.sleep(0.1)
+                pointer.slide(DRAG_FROM, wanted, seconds=0.2, steps=5)
+                pressed, way = time.time(), wanted
+            time.sleep(0.15)
         pointer.up()
         if game.poll() is not None:
             break
-        ended += 1
-        print(f"level {ended}: {level_result(log)}", flush=True)
-        # The result screen, after the finish's slow motion; a boss win
+        # The result screen comes after the finish's slow motion; a boss win
         # first shows the grading bar: STRIKE with a person's timing.
-        button = wait_for(game, lambda: named(looks(pointer, BUTTON_SPOT), ["strike", "next", "try-again"]), 30)
+        button = "strike" if grading else wait_for(
+            game, lambda: "strike" if grading_shown(pointer) else named(looks(pointer, BUTTON_SPOT), ["next", "try-again"]), 30)
         if button == "strike":
-            time.sleep(0.4 + random.random())
-            pointer.click(STOP)
-            print("  boss: STRIKE on the grading bar", flush=True)
+            time.sleep(0.3 + random.random())
+            strike(game, pointer)
+            print("  boss beaten: STRIKE on the grading bar", flush=True)
             button = wait_for(game, lambda: named(looks(pointer, BUTTON_SPOT), ["next"]), 30)
+        if wait_for(game, lambda: log.count("level_finish") > ended, 5):
+            played += 1
+            print(f"level {played}: {level_result(log)}", flush=True)
         if not button:
-            print("  no result screen came", flush=True)
+            if game.poll() is None:
+                print("  no result screen came", flush=True)
             break
         time.sleep(0.8)
         pointer.click(NEXT)

@@ -56,6 +56,10 @@ public:
     /// The grade it aims at in the grading now shown (None outside one).
     SuccessfulActionType AimedGrade() const { return _aim; }
 
+    /// The simulated advert card on screen, if any. In the window an
+    /// interstitial's card outlives the game's show, until it is closed.
+    static engine::SimulatedAdView* OpenAdView();
+
     /// Reseeds its choices (tests).
     void Reseed(uint64_t seed) { _random.Reseed(seed, kStream); }
 
@@ -75,7 +79,6 @@ private:
     static bool IsSafe(CharacterBase* player, Steer steer);
     void Grade(FatalityStartScreen* screen);
     void Result(engine::Button* next);
-    static engine::SimulatedAdView* OpenAdView();
     void Advert(engine::SimulatedAdView* view);
     /// Taps `button` once it has been in view for the human pause; true when tapped.
     bool TapWhenReady(engine::Button* button);
