@@ -22,6 +22,10 @@ public:
     static CharacterWeaponController* WeaponController(const CharacterBase* character);
     static BotStateTransition* Bot(const CharacterBase* character);
 
+    /// Makes two fighters each other's opponents: each looks at the other and
+    /// keeps its distance to the other's move target.
+    static void PairOpponents(CharacterBase* a, CharacterBase* b);
+
     /// Takes up the weapon; false when one is held already (or the fighter has no weapon controller).
     static bool SetWeapon(CharacterBase* character, const std::shared_ptr<WeaponSettings>& settings);
 };

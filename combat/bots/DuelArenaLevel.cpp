@@ -54,18 +54,7 @@ void DuelArenaLevel::Initialize() {
         if (hub) hub->Initialize();
         c->OnKilled().Add(this, &DuelArenaLevel::CharacterBaseOnOnKilled);
     }
-    if (_characters.size() >= 2) {
-        CharacterBase* a = _characters[0];
-        CharacterBase* b = _characters[1];
-        if (a->CharacterRagdoll()) a->CharacterRagdoll()->LookTarget = b->CenterPoint();
-        if (b->CharacterRagdoll()) b->CharacterRagdoll()->LookTarget = a->CenterPoint();
-        MoveController* moveA = CharacterCombat::MoveControllerOf(a);
-        MoveController* moveB = CharacterCombat::MoveControllerOf(b);
-        if (moveA && moveB) {
-            moveA->Target = &moveB->OwnTargetInfo();
-            moveB->Target = &moveA->OwnTargetInfo();
-        }
-    }
+    if (_characters.size() >= 2) CharacterCombat::PairOpponents(_characters[0], _characters[1]);
     if (_selectionWeaponController) _selectionWeaponController->Initialize();
 }
 

@@ -120,16 +120,7 @@ void Level::Initialize() {
         engine::Log::Error("Level " + name + ": " + std::to_string(_characters.size()) +
                            " fighter(s) below the level; a duel needs two CharacterBase objects");
     } else {
-        CharacterBase* a = _characters[0];
-        CharacterBase* b = _characters[1];
-        if (a->CharacterRagdoll()) a->CharacterRagdoll()->LookTarget = b->CenterPoint();
-        if (b->CharacterRagdoll()) b->CharacterRagdoll()->LookTarget = a->CenterPoint();
-        MoveController* moveA = CharacterCombat::MoveControllerOf(a);
-        MoveController* moveB = CharacterCombat::MoveControllerOf(b);
-        if (moveA && moveB) {
-            moveA->Target = &moveB->OwnTargetInfo();
-            moveB->Target = &moveA->OwnTargetInfo();
-        }
+        CharacterCombat::PairOpponents(_characters[0], _characters[1]);
     }
     _initialized = true;
 }
