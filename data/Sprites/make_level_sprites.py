@@ -3,35 +3,8 @@
 badges, location pictures) with the standard library only. Run it again after
 changing a picture; the PNGs are committed."""
 import math
-import os
-import struct
-import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def write_png(name, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(bytes(max(0, min(255, int(round(c)))) for c in pixel(x, y)))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(png)
-
-
-def coverage(d):
-    """Anti-aliased edge: 1 inside (d < -0.5), 0 outside (d > 0.5)."""
-    return max(0.0, min(1.0, 0.5 - d))
+from make_sprites import coverage, write_png
 
 
 def mix(a, b, t):

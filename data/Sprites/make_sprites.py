@@ -94,12 +94,17 @@ def arrow_down(size):
     return pixel
 
 
-write_png("button.png", 48, 48, rounded(48, 48, 12, shade=0.18))
-write_png("panel.png", 48, 48, rounded(48, 48, 14, border=3, fill=(255, 255, 255), edge=(200, 200, 200)))
-write_png("field.png", 32, 32, rounded(32, 32, 6, border=2, fill=(255, 255, 255), edge=(150, 150, 150)))
-write_png("toggle_box.png", 32, 32, rounded(32, 32, 6, border=3, fill=(255, 255, 255), edge=(120, 120, 120)))
-write_png("checkmark.png", 32, 32, checkmark(32))
-write_png("circle.png", 64, 64, circle(64))
-write_png("ring.png", 64, 64, circle(64, ring=10))
-write_png("arrow_down.png", 24, 24, arrow_down(24))
-write_png("white.png", 4, 4, lambda x, y: (255, 255, 255, 255))
+def main():
+    write_png("button.png", 48, 48, rounded(48, 48, 12, shade=0.18))
+    write_png("panel.png", 48, 48, rounded(48, 48, 14, border=3, fill=(255, 255, 255), edge=(200, 200, 200)))
+    write_png("field.png", 32, 32, rounded(32, 32, 6, border=2, fill=(255, 255, 255), edge=(150, 150, 150)))
+    write_png("toggle_box.png", 32, 32, rounded(32, 32, 6, border=3, fill=(255, 255, 255), edge=(120, 120, 120)))
+    write_png("checkmark.png", 32, 32, checkmark(32))
+    write_png("circle.png", 64, 64, circle(64))
+    write_png("ring.png", 64, 64, circle(64, ring=10))
+    write_png("arrow_down.png", 24, 24, arrow_down(24))
+    write_png("white.png", 4, 4, lambda x, y: (255, 255, 255, 255))
+
+
+if __name__ == "__main__":
+    main()
