@@ -469,26 +469,14 @@ nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRu
               {"jointGapsUnder2cm", gapsOver2cm == 0}}}};
 }
 
-int RunHeadlessDuels(const DuelRunOptions& options) {
-    if (options.Count < 1 || options.MaxSeconds <= 0 || options.Arena.empty() || options.PlayerBot.empty()) {
-        engine::Log::Error("Headless duels: Count (" + std::to_string(options.Count) + ") must be at least 1, MaxSeconds (" +
-                           std::to_string(options.MaxSeconds) + ") positive, Arena and PlayerBot set");
-        return 2;
-    }
-    auto wallStart = std::chrono::steady_clock::now();
-    std::vector<DuelResult> duels;
-    bool allRan = true;
+nlohmann::json DuelRunReport(const std::vector<DuelResult>& duels, const DuelRunOptions& options, double wall, int jobs) {
     long long steps = 0;
     double bodySteps = 0, gameSeconds = 0;
-    for (int i = 0; i < options.Count; ++i) {
-        duels.push_back(RunHeadlessDuel(options, options.Seed + static_cast<uint64_t>(i)));
-        const DuelResult& d = duels.back();
-        allRan = allRan && d.Ran;
+    for (const DuelResult& d : duels) {
         steps += d.PhysicsSteps;
         bodySteps += static_cast<double>(d.PhysicsSteps) * d.Bodies;
         gameSeconds += d.Seconds;
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     nlohmann::json report;
     report["arena"] = options.Arena;
     report["playerBot"] = options.PlayerBot;
@@ -499,13 +487,37 @@ int RunHeadlessDuels(const DuelRunOptions& options) {
     report["timing"] = {{"wallSeconds", wall},
                         {"gameSeconds", gameSeconds},
                         {"simulatedSecondsPerWallSecond", wall > 0 ? gameSeconds / wall : 0},
-                        {"physicsSteps", steps},
-                        {"microsecondsPerBodyStep", bodySteps > 0 ? wall * 1e6 / bodySteps : 0}};
+                        {"physicsSteps", steps}};
+    const double perBodyStep = bodySteps > 0 ? wall * 1e6 * jobs / bodySteps : 0;
+    if (jobs > 1) {
+        report["timing"]["jobs"] = jobs;
+        report["timing"]["microsecondsPerBodyStepPerJob"] = perBodyStep;
+    } else {
+        report["timing"]["microsecondsPerBodyStep"] = perBodyStep;
+    }
     if (options.ListDuels) {
         nlohmann::json list = nlohmann::json::array();
         for (const DuelResult& d : duels) list.push_back(d.ToJson());
         report["duels"] = list;
     }
+    return report;
+}
+
+int RunHeadlessDuels(const DuelRunOptions& options) {
+    if (options.Count < 1 || options.MaxSeconds <= 0 || options.Arena.empty() || options.PlayerBot.empty()) {
+        engine::Log::Error("Headless duels: Count (" + std::to_string(options.Count) + ") must be at least 1, MaxSeconds (" +
+                           std::to_string(options.MaxSeconds) + ") positive, Arena and PlayerBot set");
+        return 2;
+    }
+    auto wallStart = std::chrono::steady_clock::now();
+    std::vector<DuelResult> duels;
+    bool allRan = true;
+    for (int i = 0; i < options.Count; ++i) {
+        duels.push_back(RunHeadlessDuel(options, options.Seed + static_cast<uint64_t>(i)));
+        allRan = allRan && duels.back().Ran;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    nlohmann::json report = DuelRunReport(duels, options, wall);
     if (!options.ReportFile.empty()) {
         std::ofstream out(options.ReportFile, std::ios::binary);
         out << report.dump(2) << "\n";

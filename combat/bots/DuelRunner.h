@@ -85,6 +85,10 @@ DuelResult RunHeadlessDuel(const DuelRunOptions& options, uint64_t seed);
 /// the length distribution (percentiles and a 5 s histogram), losers,
 /// causes, weapons, and the counts of failed checks.
 nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRunOptions& options);
+/// The whole report of a run: its options, the summary, the timing (wall
+/// seconds over `jobs` parallel workers) and, with ListDuels, every duel.
+nlohmann::json DuelRunReport(const std::vector<DuelResult>& duels, const DuelRunOptions& options, double wallSeconds,
+                             int jobs = 1);
 /// Runs options.Count duels and writes the report. Returns 0 when every duel
 /// ran (whatever its result), 1 when one could not run or the report could
 /// not be written, 2 for bad options.

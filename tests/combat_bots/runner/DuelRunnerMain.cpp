@@ -116,31 +116,8 @@ int main(int argc, char** argv) {
     }
     std::sort(duels.begin(), duels.end(), [](const DuelResult& a, const DuelResult& b) { return a.Seed < b.Seed; });
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    double gameSeconds = 0, bodySteps = 0;
-    long long steps = 0;
-    for (const DuelResult& d : duels) {
-        ok = ok && d.Ran;
-        gameSeconds += d.Seconds;
-        steps += d.PhysicsSteps;
-        bodySteps += static_cast<double>(d.PhysicsSteps) * d.Bodies;
-    }
-    nlohmann::json report;
-    report["arena"] = options.Arena;
-    report["playerBot"] = options.PlayerBot;
-    report["enemyBot"] = options.EnemyBot;
-    report["firstSeed"] = options.Seed;
-    report["summary"] = SummarizeDuels(duels, options);
-    report["timing"] = {{"wallSeconds", wall},
-                        {"jobs", jobs},
-                        {"gameSeconds", gameSeconds},
-                        {"simulatedSecondsPerWallSecond", wall > 0 ? gameSeconds / wall : 0},
-                        {"physicsSteps", steps},
-                        {"microsecondsPerBodyStepPerJob", bodySteps > 0 ? wall * 1e6 * jobs / bodySteps : 0}};
-    if (options.ListDuels) {
-        nlohmann::json list = nlohmann::json::array();
-        for (const DuelResult& d : duels) list.push_back(d.ToJson());
-        report["duels"] = list;
-    }
+    for (const DuelResult& d : duels) ok = ok && d.Ran;
+    nlohmann::json report = DuelRunReport(duels, options, wall, jobs);
     if (!options.ReportFile.empty()) {
         std::ofstream out(options.ReportFile, std::ios::binary);
         out << report.dump(2) << "\n";
