@@ -1,13 +1,13 @@
 // The game executable: boots the engine and the window, loads the main
 // scene and runs until the window closes (or for --frames N).
-#include "MomentShots.h"
+#include "lab/MomentShots.h"
 #include "Options.h"
 
-#include "combat/bots/DuelRunner.h"
-#include "combat/ragdoll/FighterLab.h"
+#include "lab/DuelRunner.h"
+#include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
-#include "levels/duel/AutoplayDriver.h"
-#include "levels/duel/DuelRunStatistics.h"
+#include "lab/AutoplayDriver.h"
+#include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "ui/screens/ScreensManager.h"

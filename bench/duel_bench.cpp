@@ -4,7 +4,7 @@
 //   build/bench/duel_bench
 // Counters: ns_per_body_step (wall time per simulated body per physics
 // step) and simulated_per_wall (game seconds run per wall second).
-#include "combat/bots/DuelRunner.h"
+#include "lab/DuelRunner.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Cost of one frame of a fighter from data/ in the lab arena: the balance
 // every frame, the gait every physics step and the physics of its 15 bodies.
 //   build/bench/ragdoll_bench
-#include "combat/ragdoll/FighterLab.h"
+#include "lab/FighterLab.h"
 
 #include "engine/log/Log.h"
 

@@ -1,7 +1,7 @@
 // The fighter lab on the command line, until the game's own --scenario option
 // takes over:
 //   build-x/tests/combat_ragdoll/fighter_lab --scenario PushForward --seed 3 --report push.json
-#include "combat/ragdoll/FighterLab.h"
+#include "lab/FighterLab.h"
 
 #include <cstdio>
 #include <cstdlib>

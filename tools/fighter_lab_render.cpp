@@ -3,7 +3,7 @@
 // writes docs/fighter-walk-1.png ... , one per game time given, seen from the
 // side; with --sheet COLUMNS all frames go side by side into PREFIX.png.
 #include "combat/characters/CharacterBase.h"
-#include "combat/ragdoll/FighterLab.h"
+#include "lab/FighterLab.h"
 
 #include "engine/app/Engine.h"
 

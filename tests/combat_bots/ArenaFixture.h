@@ -6,7 +6,7 @@
 
 #include "combat/attack/CharacterAttackController.h"
 #include "combat/bots/CharacterCombat.h"
-#include "combat/bots/DuelArenaLevel.h"
+#include "lab/DuelArenaLevel.h"
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/HealthComponent.h"
 #include "combat/ragdoll/CharacterRagdollController.h"

@@ -1,5 +1,5 @@
 // Whole headless duels, bot against bot, in the test arena.
-#include "combat/bots/DuelRunner.h"
+#include "lab/DuelRunner.h"
 
 #include "engine/log/Log.h"
 

@@ -7,7 +7,7 @@
 #include "combat/characters/CharacterPartEntity.h"
 #include "combat/input/PlayerInputController.h"
 #include "combat/ragdoll/CharacterRagdollController.h"
-#include "combat/ragdoll/FighterLabLevel.h"
+#include "lab/FighterLabLevel.h"
 
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"

@@ -7,7 +7,7 @@
 #include "combat/characters/CharacterPartEntity.h"
 #include "combat/characters/HealthComponent.h"
 #include "combat/ragdoll/CharacterRagdollController.h"
-#include "combat/ragdoll/FighterLabLevel.h"
+#include "lab/FighterLabLevel.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

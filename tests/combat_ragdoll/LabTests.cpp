@@ -1,6 +1,6 @@
 // The fighter lab itself: scenario files, the command-line entry and
 // bit-identical replays.
-#include "combat/ragdoll/FighterLab.h"
+#include "lab/FighterLab.h"
 
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"

@@ -3,7 +3,7 @@
 // standing takes well under a second).
 #include "EngineProbes.h"
 
-#include "combat/ragdoll/FighterLab.h"
+#include "lab/FighterLab.h"
 
 #include <gtest/gtest.h>
 

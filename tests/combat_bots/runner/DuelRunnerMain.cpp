@@ -3,7 +3,7 @@
 //   build-x/tests/combat_bots/duel_runner --seed 1 --count 1000 --jobs 12 --report duels.json
 // With --jobs the seeds are shared among forked processes; the report is the
 // same as from one process, the wall-clock timing aside.
-#include "combat/bots/DuelRunner.h"
+#include "lab/DuelRunner.h"
 
 #include "engine/log/Log.h"
 

@@ -1,10 +1,10 @@
-#include "combat/ragdoll/FighterLab.h"
+#include "lab/FighterLab.h"
 
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/CharacterPartEntity.h"
 #include "combat/characters/HealthComponent.h"
 #include "combat/ragdoll/CharacterRagdollController.h"
-#include "combat/ragdoll/FighterLabLevel.h"
+#include "lab/FighterLabLevel.h"
 #include "core/time/TimeManager.h"
 
 #include "engine/app/Engine.h"

@@ -1,4 +1,4 @@
-#include "combat/ragdoll/FighterLabLevel.h"
+#include "lab/FighterLabLevel.h"
 
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/PlayerImplementation.h"

@@ -1,4 +1,4 @@
-#include "levels/duel/AutoplayDriver.h"
+#include "lab/AutoplayDriver.h"
 
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/EnemyImplementation.h"

@@ -1,4 +1,4 @@
-#include "combat/bots/DuelArenaLevel.h"
+#include "lab/DuelArenaLevel.h"
 
 #include "combat/bots/CharacterCombat.h"
 #include "combat/bots/CharacterCombatHub.h"

@@ -1,4 +1,4 @@
-#include "combat/ragdoll/FighterScenario.h"
+#include "lab/FighterScenario.h"
 
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"

@@ -9,7 +9,7 @@
 //   options.Seed = 3;
 //   options.ReportFile = "push.json";        // the CSV goes to push.csv
 //   int code = RunFighterScenario(options);  // 0 ok, 1 the run failed, 2 bad options
-#include "combat/ragdoll/FighterScenario.h"
+#include "lab/FighterScenario.h"
 
 #include <nlohmann/json.hpp>
 

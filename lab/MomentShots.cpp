@@ -1,9 +1,9 @@
-#include "MomentShots.h"
+#include "lab/MomentShots.h"
 
 #include "combat/finish/FatalityStartScreen.h"
 #include "combat/finish/LevelFinishController.h"
 #include "core/states/GameStateManager.h"
-#include "levels/duel/AutoplayDriver.h"
+#include "lab/AutoplayDriver.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/results/FinishLoseScreen.h"

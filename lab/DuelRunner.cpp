@@ -1,9 +1,9 @@
-#include "combat/bots/DuelRunner.h"
+#include "lab/DuelRunner.h"
 
 #include "combat/attack/CharacterAttackController.h"
 #include "combat/bots/BotStateTransition.h"
 #include "combat/bots/CharacterCombat.h"
-#include "combat/bots/DuelArenaLevel.h"
+#include "lab/DuelArenaLevel.h"
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/EnemySettings.h"
 #include "combat/characters/HealthComponent.h"

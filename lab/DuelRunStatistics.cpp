@@ -1,4 +1,4 @@
-#include "levels/duel/DuelRunStatistics.h"
+#include "lab/DuelRunStatistics.h"
 
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/HealthComponent.h"
