@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/json/JsonText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -520,7 +521,7 @@ int RunHeadlessDuels(const DuelRunOptions& options) {
     nlohmann::json report = DuelRunReport(duels, options, wall);
     if (!options.ReportFile.empty()) {
         std::ofstream out(options.ReportFile, std::ios::binary);
-        out << report.dump(2) << "\n";
+        out << engine::JsonText::Write(report, 2) << "\n";
         if (!out) {
             engine::Log::Error("Headless duels: can't write the report " + options.ReportFile);
             return 1;

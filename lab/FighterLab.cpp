@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/json/JsonText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -379,7 +380,7 @@ int RunFighterScenario(const ScenarioOptions& options) {
     int code = started ? 0 : 1;
     if (!options.ReportFile.empty()) {
         std::ofstream out(options.ReportFile, std::ios::binary);
-        out << report.ToJson().dump(1) << "\n";
+        out << engine::JsonText::Write(report.ToJson(), 1) << "\n";
         if (!out) {
             engine::Log::Error("Can't write the report " + options.ReportFile);
             code = 1;

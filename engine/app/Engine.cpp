@@ -9,6 +9,7 @@
 #include "engine/storage/SaveStore.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/json/JsonText.h"
 
 #include <chrono>
 #include <csignal>
@@ -145,7 +146,7 @@ bool Engine::WriteReport(const std::string& file) const {
             Log::Error("Can't write the report " + file);
             return false;
         }
-        out << BuildReport().dump(2) << "\n";
+        out << JsonText::Write(BuildReport(), 2) << "\n";
         if (!out) return false;
     }
     std::error_code ec;

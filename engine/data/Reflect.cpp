@@ -76,6 +76,11 @@ nlohmann::json WriteFields(const Object* object, const TypeInfo& type, WriteCont
 
 namespace detail {
 
+std::string DescribeRange(const FieldRange& r) {
+    auto number = [](double x) { return nlohmann::json(x).dump(); };
+    return number(r.min) + " .. " + number(r.max);
+}
+
 std::shared_ptr<Asset> LoadAssetForField(const nlohmann::json& v, const TypeInfo& want, ReadContext& ctx) {
     std::shared_ptr<Asset> asset;
     if (v.is_string()) {

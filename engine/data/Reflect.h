@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -71,19 +72,37 @@ template <> struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const nlohmann::json& v, T& out, ReadContext& ctx) {
-        if (v.is_number_integer() || v.is_number_unsigned()) {
-            long long x = v.is_number_unsigned() ? static_cast<long long>(v.get<unsigned long long>()) : v.get<long long>();
-            if (x < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                (x > 0 && static_cast<unsigned long long>(x) > static_cast<unsigned long long>(std::numeric_limits<T>::max()))) {
-                ctx.Error("integer out of range");
-                return false;
-            }
+        using Limits = std::numeric_limits<T>;
+        auto outOfRange = [&](const std::string& found) {
+            ctx.Error("integer out of range (" + std::to_string(Limits::min()) + " .. " + std::to_string(Limits::max()) +
+                      "), found " + found);
+            return false;
+        };
+        if (v.is_number_unsigned()) {
+            const unsigned long long x = v.get<unsigned long long>();
+            if (x > static_cast<unsigned long long>(Limits::max())) return outOfRange(std::to_string(x));
+            out = static_cast<T>(x);
+            return true;
+        }
+        if (v.is_number_integer()) {
+            const long long x = v.get<long long>();
+            if (x < static_cast<long long>(Limits::min()) ||
+                (x > 0 && static_cast<unsigned long long>(x) > static_cast<unsigned long long>(Limits::max())))
+                return outOfRange(std::to_string(x));
             out = static_cast<T>(x);
             return true;
         }
         if (v.is_number_float()) {
-            double d = v.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) { out = static_cast<T>(d); return true; }
+            // A whole float ("3.0") reads as an integer when T holds it; the
+            // range test comes first, converting past it is undefined.
+            const double d = v.get<double>();
+            const double lowest = static_cast<double>(Limits::min());           // exact: 0 or -2^digits
+            const double beyond = std::ldexp(1.0, Limits::digits);               // exact: 2^digits
+            if (d == std::trunc(d)) {
+                if (!(d >= lowest && d < beyond)) return outOfRange(nlohmann::json(d).dump());
+                out = static_cast<T>(d);
+                return true;
+            }
         }
         ctx.Error("expected an integer");
         return false;
@@ -91,12 +110,23 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static nlohmann::json Write(const T& v, WriteContext&) { return v; }
 };
 
-template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static bool Read(const nlohmann::json& v, T& out, ReadContext& ctx) {
-        if (!v.is_number()) { ctx.Error("expected a number"); return false; }
-        out = v.get<T>();
-        return true;
+namespace detail {
+/// Every float field reads through here: a number past the float range would
+/// turn into infinity (and NaN soon after) far from the file that held it.
+template <class T> bool ReadFloat(const nlohmann::json& v, T& out, ReadContext& ctx) {
+    if (!v.is_number()) { ctx.Error("expected a number"); return false; }
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+        ctx.Error("number out of range, found " + nlohmann::json(d).dump());
+        return false;
     }
+    out = static_cast<T>(d);
+    return true;
+}
+} // namespace detail
+
+template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static bool Read(const nlohmann::json& v, T& out, ReadContext& ctx) { return detail::ReadFloat(v, out, ctx); }
     static nlohmann::json Write(const T& v, WriteContext&) { return v; }
 };
 
@@ -143,7 +173,8 @@ template <int N> bool ReadFloats(const nlohmann::json& v, float* out, ReadContex
     if (v.is_array() && v.size() == N) {
         for (int i = 0; i < N; ++i) {
             if (!v[i].is_number()) { ctx.Error("expected " + std::to_string(N) + " numbers"); return false; }
-            out[i] = v[i].get<float>();
+            ReadScope scope(ctx, size_t(i));
+            if (!ReadFloat(v[i], out[i], ctx)) return false;
         }
         return true;
     }
@@ -152,7 +183,8 @@ template <int N> bool ReadFloats(const nlohmann::json& v, float* out, ReadContex
             std::string k(1, keys[i]);
             if (v.contains(k)) {
                 if (!v[k].is_number()) { ctx.Error("expected a number at \"" + k + "\""); return false; }
-                out[i] = v[k].get<float>();
+                ReadScope scope(ctx, k);
+                if (!ReadFloat(v[k], out[i], ctx)) return false;
             }
         }
         return true;
@@ -332,9 +364,49 @@ template <class T> struct FieldCodec<T, std::enable_if_t<detail::Reflectable<T> 
 
 // ---------------------------------------------------------------- Reflector
 
+/// Bounds of a numeric field, or of each component of a vector field, in the
+/// field's own unit. A value outside is an error and the field keeps its value.
+struct FieldRange {
+    double min;
+    double max;
+};
+
+namespace detail {
+template <class F> bool InRange(const F& v, const FieldRange& r) {
+    if constexpr (std::is_arithmetic_v<F>) {
+        return static_cast<double>(v) >= r.min && static_cast<double>(v) <= r.max;
+    } else {
+        for (int i = 0; i < F::length(); ++i)
+            if (!InRange(v[i], r)) return false;
+        return true;
+    }
+}
+std::string DescribeRange(const FieldRange& r);
+} // namespace detail
+
 template <class T> class Reflector {
 public:
     explicit Reflector(TypeInfo& info) : _info(info) {}
+
+    /// A numeric or vector field with bounds.
+    template <class F, class Owner>
+    Reflector& Field(std::string name, F Owner::*member, FieldRange range) {
+        static_assert(std::is_arithmetic_v<F> || std::is_same_v<F, glm::vec2> || std::is_same_v<F, glm::vec3> ||
+                          std::is_same_v<F, glm::vec4>,
+                      "only numbers and vectors have a range");
+        Field(std::move(name), member);
+        _info.fields.back().read = [member, range](void* object, const nlohmann::json& v, ReadContext& ctx) {
+            F value = static_cast<T*>(object)->*member;
+            if (!FieldCodec<F>::Read(v, value, ctx)) return false;
+            if (!detail::InRange(value, range)) {
+                ctx.Error("must be within " + detail::DescribeRange(range) + ", found " + v.dump());
+                return false;
+            }
+            static_cast<T*>(object)->*member = value;
+            return true;
+        };
+        return *this;
+    }
 
     template <class F, class Owner>
     Reflector& Field(std::string name, F Owner::*member) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/data/Reflect.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -21,6 +23,9 @@ struct State {
     std::map<std::string, std::shared_ptr<Template>, std::less<>> templates;
     std::unordered_map<std::string, std::string> guids;
     std::unordered_map<int, std::weak_ptr<Asset>> inlineAssets;
+    // Assets being read right now, outermost first: one that refers back to
+    // one of these would otherwise be read again and again.
+    std::vector<std::string> loading;
 };
 // Left alive at exit: cached assets must not be torn down after the services they use.
 State& S() {
@@ -80,18 +85,12 @@ std::optional<nlohmann::json> Resources::ReadJsonFile(const std::string& file) {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false, true);
-    if (doc.is_discarded()) {
-        // Re-parse with exceptions only to learn where it broke.
-        std::string where;
-        try {
-            (void)nlohmann::json::parse(buffer.str(), nullptr, true, true);
-        } catch (const nlohmann::json::parse_error& e) {
-            where = e.what();
-        }
-        Log::Error(file + ": not valid JSON (" + where + ")");
-        return std::nullopt;
-    }
+    JsonReadOptions options;
+    options.allowComments = true;
+    options.maxDepth = MaxJsonDepth;
+    std::string error;
+    auto doc = JsonText::Parse(buffer.str(), &error, options);
+    if (!doc) Log::Error(file + ": not valid JSON (" + error + ")");
     return doc;
 }
 
@@ -150,9 +149,17 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, const TypeInf
     if (!file) return nullptr;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*file, ec)) return nullptr;
+    if (std::find(S().loading.begin(), S().loading.end(), path) != S().loading.end()) {
+        std::string chain;
+        for (const auto& p : S().loading) chain += p + " -> ";
+        Log::Error(*file + ": the asset refers back to itself: " + chain + std::string(path));
+        return nullptr;
+    }
     auto doc = ReadJsonFile(*file);
     if (!doc) return nullptr;
+    S().loading.emplace_back(path);
     auto asset = BuildAsset(*doc, *file, expected);
+    S().loading.pop_back();
     if (!asset) return nullptr;
     asset->_resourcePath = std::string(path);
     if (asset->GetName().empty()) {

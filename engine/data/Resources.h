@@ -52,7 +52,11 @@ public:
     /// The shared owner of an inline asset that is still alive (copies share it).
     static std::shared_ptr<Asset> SharedInline(const Asset* asset);
 
-    /// Parses a JSON file with an error naming the file; nullopt on failure.
+    /// Deepest nesting of arrays and objects a data file may have (ours reach ~20).
+    static constexpr int MaxJsonDepth = 256;
+    /// Parses a JSON file (comments allowed) with an error naming the file and
+    /// the place in it; nullopt on bad syntax, out-of-range numbers or nesting
+    /// past MaxJsonDepth.
     static std::optional<nlohmann::json> ReadJsonFile(const std::string& file);
     /// Builds an asset from {"type": ..., "fields": ...}.
     static std::shared_ptr<Asset> BuildAsset(const nlohmann::json& document, const std::string& file,

@@ -25,7 +25,23 @@ const std::vector<std::string>& ObjectKeys() {
     return keys;
 }
 
-SceneObject* BuildTree(const nlohmann::json& j, Transform* parent, ReadContext& ctx, const std::string& suffix);
+// Where a tree being built stands: the templates it is inside (outermost
+// first) and how deep its objects are, counted across nested templates.
+// Building recurses once per object, so both are bounded.
+struct Nesting {
+    std::vector<std::string> templates;
+    int depth = 0;
+};
+constexpr int kMaxObjectDepth = 128;
+
+std::string Chain(const std::vector<std::string>& templates, const std::string& last) {
+    std::string chain;
+    for (const auto& t : templates) chain += t + " -> ";
+    return chain + last;
+}
+
+SceneObject* BuildTree(const nlohmann::json& j, Transform* parent, ReadContext& ctx, const std::string& suffix,
+                       Nesting& nesting);
 
 void ReadComponents(SceneObject* object, const nlohmann::json& list, ReadContext& ctx) {
     ReadScope scope(ctx, "components");
@@ -72,9 +88,15 @@ void ReadComponents(SceneObject* object, const nlohmann::json& list, ReadContext
     }
 }
 
-SceneObject* BuildTree(const nlohmann::json& j, Transform* parent, ReadContext& ctx, const std::string& suffix) {
+SceneObject* BuildTree(const nlohmann::json& j, Transform* parent, ReadContext& ctx, const std::string& suffix,
+                       Nesting& nesting) {
     if (!j.is_object()) {
         ctx.Error("expected an object {\"name\": ..., \"components\": [...]}");
+        return nullptr;
+    }
+    if (nesting.depth >= kMaxObjectDepth) {
+        ctx.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels (templates: " +
+                  Chain(nesting.templates, ctx.File()) + ")");
         return nullptr;
     }
     // A nested template: {"template": "Templates/Crate", ...overrides of the root's pose and name}.
@@ -89,11 +111,18 @@ SceneObject* BuildTree(const nlohmann::json& j, Transform* parent, ReadContext& 
             ctx.Error("can't load the template \"" + j["template"].get<std::string>() + "\"");
             return nullptr;
         }
+        if (t->File() == ctx.File() ||
+            std::find(nesting.templates.begin(), nesting.templates.end(), t->File()) != nesting.templates.end()) {
+            ctx.Error("the template includes itself: " + Chain(nesting.templates, ctx.File()) + " -> " + t->File());
+            return nullptr;
+        }
         nlohmann::json merged = t->Root();
         for (const char* key : {"name", "active", "layer", "position", "rotation", "scale"})
             if (j.contains(key)) merged[key] = j[key];
         ReadContext inner(t->File());
-        SceneObject* o = BuildTree(merged, parent, inner, "");
+        nesting.templates.push_back(ctx.File());
+        SceneObject* o = BuildTree(merged, parent, inner, "", nesting);
+        nesting.templates.pop_back();
         if (o) {
             inner.templateRoot = o->GetTransform();
             inner.RunDeferred();
@@ -152,7 +181,9 @@ SceneObject* BuildTree(const nlohmann::json& j, Transform* parent, ReadContext& 
         else
             for (size_t i = 0; i < j["children"].size(); ++i) {
                 ReadScope item(ctx, i);
-                BuildTree(j["children"][i], t, ctx, "");
+                ++nesting.depth;
+                BuildTree(j["children"][i], t, ctx, "", nesting);
+                --nesting.depth;
             }
     }
     return object;
@@ -164,7 +195,8 @@ SceneObject* BuildObject(const nlohmann::json& j, Transform* parent, const std::
     Runtime& runtime = Runtime::Current();
     ReadContext ctx(file);
     runtime.BeginBatch();
-    SceneObject* root = BuildTree(j, parent, ctx, suffix);
+    Nesting nesting;
+    SceneObject* root = BuildTree(j, parent, ctx, suffix, nesting);
     if (root) {
         ctx.templateRoot = root->GetTransform();
         ctx.RunDeferred();
@@ -250,7 +282,9 @@ bool LoadScene(std::string_view name) {
         ReadScope scope(ctx, "objects");
         for (size_t i = 0; i < objects.size(); ++i) {
             ReadScope item(ctx, i);
-            if (SceneObject* o = BuildTree(objects[i], nullptr, ctx, "")) ctx.sceneRoots.push_back(o->GetTransform());
+            Nesting nesting;
+            if (SceneObject* o = BuildTree(objects[i], nullptr, ctx, "", nesting))
+                ctx.sceneRoots.push_back(o->GetTransform());
         }
     }
     ctx.RunDeferred();

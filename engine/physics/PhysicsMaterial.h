@@ -35,9 +35,9 @@ public:
     static float Combine(float a, PhysicsMaterialCombine modeA, float b, PhysicsMaterialCombine modeB);
 
     static void Reflect(Reflector<PhysicsMaterial>& r) {
-        r.Field("dynamicFriction", &PhysicsMaterial::dynamicFriction)
-            .Field("staticFriction", &PhysicsMaterial::staticFriction)
-            .Field("bounciness", &PhysicsMaterial::bounciness)
+        r.Field("dynamicFriction", &PhysicsMaterial::dynamicFriction, {0.0, 100.0})
+            .Field("staticFriction", &PhysicsMaterial::staticFriction, {0.0, 100.0})
+            .Field("bounciness", &PhysicsMaterial::bounciness, {0.0, 1.0})
             .Field("frictionCombine", &PhysicsMaterial::frictionCombine)
             .Field("bounceCombine", &PhysicsMaterial::bounceCombine);
     }

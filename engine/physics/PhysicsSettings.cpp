@@ -13,11 +13,6 @@ std::optional<PhysicsSettings> LoadPhysicsSettings(const std::string& fileIn) {
     if (doc->is_object()) doc->erase("comment");
     PhysicsSettings settings;
     ReadReflected(*doc, settings, ctx); // bad fields are logged; the good ones still apply
-    if (settings.solverIterations < 1) {
-        ReadScope s(ctx, "solverIterations");
-        ctx.Error("must be at least 1");
-        settings.solverIterations = 1;
-    }
     ReadScope scope(ctx, "ignore");
     for (size_t i = 0; i < settings.ignore.size(); ++i) {
         ReadScope item(ctx, i);

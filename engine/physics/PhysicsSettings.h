@@ -48,15 +48,17 @@ struct PhysicsSettings {
         return m;
     }
 
+    // Bounds keep the solver finite: past them a duel runs on NaN. They are
+    // wide (100 g of gravity, 1000 solver passes) so that tuning is not held back.
     static void Reflect(Reflector<PhysicsSettings>& r) {
-        r.Field("gravity", &PhysicsSettings::gravity)
-            .Field("solverIterations", &PhysicsSettings::solverIterations)
-            .Field("jointErrorReduction", &PhysicsSettings::jointErrorReduction)
-            .Field("jointProjectionPasses", &PhysicsSettings::jointProjectionPasses)
-            .Field("contactOffset", &PhysicsSettings::contactOffset)
-            .Field("bounceThreshold", &PhysicsSettings::bounceThreshold)
-            .Field("defaultFriction", &PhysicsSettings::defaultFriction)
-            .Field("defaultBounciness", &PhysicsSettings::defaultBounciness)
+        r.Field("gravity", &PhysicsSettings::gravity, {-1000.0, 1000.0})
+            .Field("solverIterations", &PhysicsSettings::solverIterations, {1, 1000})
+            .Field("jointErrorReduction", &PhysicsSettings::jointErrorReduction, {0.0, 1.0})
+            .Field("jointProjectionPasses", &PhysicsSettings::jointProjectionPasses, {0, 100})
+            .Field("contactOffset", &PhysicsSettings::contactOffset, {0.0, 1.0})
+            .Field("bounceThreshold", &PhysicsSettings::bounceThreshold, {0.0, 1000.0})
+            .Field("defaultFriction", &PhysicsSettings::defaultFriction, {0.0, 100.0})
+            .Field("defaultBounciness", &PhysicsSettings::defaultBounciness, {0.0, 1.0})
             .Field("queriesHitTriggers", &PhysicsSettings::queriesHitTriggers)
             .Field("ignore", &PhysicsSettings::ignore);
     }

@@ -1,5 +1,7 @@
 #include "engine/storage/SaveFileCodec.h"
 
+#include "engine/json/JsonText.h"
+
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -84,14 +86,14 @@ void AppendValue(std::string& out, const SaveValue& value) {
     case SaveValueKind::Int: out += std::to_string(std::get<int32_t>(value)); break;
     case SaveValueKind::Bool: out += std::get<bool>(value) ? "true" : "false"; break;
     case SaveValueKind::Float: AppendFloat(out, std::get<float>(value)); break;
-    case SaveValueKind::String: out += json(std::get<std::string>(value)).dump(); break;
+    case SaveValueKind::String: out += JsonText::Write(json(std::get<std::string>(value))); break;
     case SaveValueKind::DateTime:
         out += '"';
         out += std::get<DateTime>(value).ToString();
         out += '"';
         break;
-    case SaveValueKind::StringList: out += json(std::get<StringList>(value)).dump(); break;
-    case SaveValueKind::Json: out += std::get<json>(value).dump(); break;
+    case SaveValueKind::StringList: out += JsonText::Write(json(std::get<StringList>(value))); break;
+    case SaveValueKind::Json: out += JsonText::Write(std::get<json>(value)); break;
     }
 }
 
@@ -104,6 +106,11 @@ json ToEntry(const SaveValue& value) {
 } // namespace
 
 std::optional<json> SaveFileCodec::EncodeValue(const SaveValue& value, std::string* problem) {
+    if (const auto* j = std::get_if<json>(&value); j && JsonText::Depth(*j) > MaxValueDepth) {
+        // Written, it would make the whole file unreadable on the next start.
+        *problem = "the value nests deeper than " + std::to_string(MaxValueDepth) + " levels";
+        return std::nullopt;
+    }
     json entry = ToEntry(value);
     try {
         // Only invalid UTF-8 makes the writer fail; find out now, not mid-file.
@@ -133,7 +140,7 @@ std::optional<SaveValue> SaveFileCodec::DecodeValue(const json& entry, std::stri
     const std::string& tag = type->get_ref<const std::string&>();
     const json& v = *value;
     auto bad = [&](const char* expected) {
-        *problem = "a \"" + tag + "\" entry needs " + expected + ", found " + v.dump();
+        *problem = "a \"" + tag + "\" entry needs " + expected + ", found " + JsonText::Write(v);
         return std::nullopt;
     };
     if (tag == "int") {
@@ -179,13 +186,13 @@ std::string SaveFileCodec::Encode(std::string_view format, const SaveValueMap& v
     // whole file, and this is several times faster. One line per key also
     // keeps files easy to read and to diff.
     try {
-        std::string text = "{\n\t\"format\": " + json(format).dump() + ",\n\t\"version\": " +
+        std::string text = "{\n\t\"format\": " + JsonText::Write(json(format)) + ",\n\t\"version\": " +
                            std::to_string(Version) + ",\n\t\"values\": {";
         bool first = true;
         auto line = [&](const std::string& key, std::string_view body) {
             text += first ? "\n\t\t" : ",\n\t\t";
             first = false;
-            text += json(key).dump();
+            text += JsonText::Write(json(key));
             text += ": ";
             text += body;
         };
@@ -199,7 +206,7 @@ std::string SaveFileCodec::Encode(std::string_view format, const SaveValueMap& v
             line(key, body);
         }
         if (unreadable.is_object())
-            for (const auto& [key, entry] : unreadable.items()) line(key, entry.dump());
+            for (const auto& [key, entry] : unreadable.items()) line(key, JsonText::Write(entry));
         text += first ? "}\n}\n" : "\n\t}\n}\n";
         return text;
     } catch (const json::exception&) {
@@ -216,12 +223,12 @@ DecodedSaveFile SaveFileCodec::Decode(std::string_view format, std::string_view 
         return std::move(result);
     };
     if (text.empty()) return corrupt("the file is empty");
-    json file;
-    try {
-        file = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return corrupt(e.what());
-    }
+    std::string error;
+    JsonReadOptions options;
+    options.maxDepth = MaxFileDepth;
+    auto parsed = JsonText::Parse(text, &error, options);
+    if (!parsed) return corrupt(error);
+    json file = std::move(*parsed);
     if (!file.is_object()) return corrupt("the top level is not an object");
     const auto formatField = file.find("format");
     if (formatField == file.end() || !formatField->is_string()) return corrupt("there is no \"format\" field");

@@ -39,9 +39,14 @@ struct DecodedSaveFile {
 class SaveFileCodec {
 public:
     static constexpr int Version = 1;
+    /// Deepest nesting a file may have; a file past it reads as corrupt.
+    static constexpr int MaxFileDepth = 128;
+    /// Deepest "json" value a key can hold: the file's own object, "values"
+    /// and the entry wrap it in three more levels.
+    static constexpr int MaxValueDepth = MaxFileDepth - 3;
 
-    /// Empty only when some text is not valid UTF-8, which values that passed
-    /// EncodeValue never hold.
+    /// Values that passed EncodeValue hold valid UTF-8; any other invalid
+    /// byte is written as U+FFFD rather than failing the save.
     static std::string Encode(std::string_view format, const SaveValueMap& values, const nlohmann::json& unreadable);
     static DecodedSaveFile Decode(std::string_view format, std::string_view text);
 

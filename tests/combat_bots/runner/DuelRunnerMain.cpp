@@ -6,6 +6,7 @@
 #include "lab/DuelRunner.h"
 
 #include "engine/log/Log.h"
+#include "engine/json/JsonText.h"
 
 #include <chrono>
 #include <cstdio>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
         if (pid == 0) {
             std::ofstream out(base + std::to_string(k));
             for (int i = k; i < options.Count; i += jobs)
-                out << RunHeadlessDuel(options, options.Seed + static_cast<uint64_t>(i)).ToJson().dump() << "\n";
+                out << engine::JsonText::Write(RunHeadlessDuel(options, options.Seed + static_cast<uint64_t>(i)).ToJson()) << "\n";
             out.close();
             std::_Exit(out ? 0 : 1);
         }
@@ -120,10 +121,10 @@ int main(int argc, char** argv) {
     nlohmann::json report = DuelRunReport(duels, options, wall, jobs);
     if (!options.ReportFile.empty()) {
         std::ofstream out(options.ReportFile, std::ios::binary);
-        out << report.dump(2) << "\n";
+        out << engine::JsonText::Write(report, 2) << "\n";
         if (!out) ok = false;
     } else {
-        std::printf("%s\n", report["summary"].dump(2).c_str());
+        std::printf("%s\n", engine::JsonText::Write(report["summary"], 2).c_str());
     }
     if (duels.size() != static_cast<size_t>(options.Count)) ok = false;
     return ok ? 0 : 1;
