@@ -1,0 +1,6 @@
+#include "targets/SaveFileTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::SaveFileRoundTrip(data, size);
+    return 0;
+}

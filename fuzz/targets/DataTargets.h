@@ -1,0 +1,28 @@
+#pragma once
+// Templates, settings assets and scenes on any text: read, built in a fresh
+// scene and torn down again without a crash, whatever the fields hold.
+#include "targets/FuzzDataRoot.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/data/Template.h"
+
+namespace fuzz {
+
+inline void TemplateOrAsset(const uint8_t* data, size_t size) {
+    WriteInput("Resources/Fuzz.json", data, size);
+    engine::Resources::UnloadAll();
+    engine::Runtime runtime;
+    if (auto t = engine::Resources::LoadTemplate("Fuzz")) engine::Instantiate(*t);
+    else engine::Resources::LoadAsset("Fuzz", nullptr);
+    engine::Resources::UnloadAll();
+}
+
+inline void Scene(const uint8_t* data, size_t size) {
+    WriteInput("Scenes/Fuzz.json", data, size);
+    engine::Resources::UnloadAll();
+    engine::Runtime runtime;
+    engine::LoadScene("Fuzz");
+    engine::Resources::UnloadAll();
+}
+
+} // namespace fuzz
