@@ -2,6 +2,8 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/log/Log.h"
 
 int LayerUtills::GetLayer(std::string_view name) { return engine::Layers::NameToLayer(name); }
@@ -34,4 +36,12 @@ void LayerUtills::SetLayerRecursively(engine::SceneObject* object, int layer) {
 bool LayerUtills::Contains(unsigned mask, int layer) {
     if (layer < 0 || layer > 31) return false;
     return (mask | (1u << layer)) == mask;
+}
+
+bool LayerUtills::LocateToNearestLayer(engine::Transform* transform, const glm::vec3& point, unsigned mask) {
+    if (!transform || transform->IsDestroyed()) return false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(point + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), hit, 100.0f, mask)) return false;
+    transform->SetPosition({point.x, hit.point.y + 0.1f, point.z});
+    return true;
 }

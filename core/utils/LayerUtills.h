@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 namespace engine {
 class SceneObject;
-}
+class Transform;
+} // namespace engine
 
 class LayerUtills {
 public:
@@ -23,4 +26,9 @@ public:
     static void SetLayerRecursively(engine::SceneObject* object, int layer);
     /// True when the layer's bit is set in the mask; false for layers outside 0..31.
     static bool Contains(unsigned mask, int layer);
+    /// Stands the transform on the ground below `point`: a ray from 1 m above
+    /// it, straight down for at most 100 m against the layers of `mask`; on a
+    /// hit the transform goes to (point.x, hit height + 0.1 m, point.z), else
+    /// it stays where it is. True on a hit.
+    static bool LocateToNearestLayer(engine::Transform* transform, const glm::vec3& point, unsigned mask);
 };

@@ -621,13 +621,16 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint
     if (drawSky) DrawSky(camera, *skybox);
 
     // Transparent surfaces and particle systems, far to near.
-    struct Blend { float distance; const DrawItem* item; const ParticleSystem* particles; };
+    // A renderer's sorting order comes before distance (decals stacked on one plane).
+    struct Blend { int order; float distance; const DrawItem* item; const ParticleSystem* particles; };
     std::vector<Blend> blended;
-    for (const DrawItem& t : transparent) blended.push_back({t.distance, &t, nullptr});
+    for (const DrawItem& t : transparent) blended.push_back({t.renderer->GetSortingOrder(), t.distance, &t, nullptr});
     for (const ParticleSystem* ps : ParticleSystem::All())
         if (ps->IsActiveAndEnabled() && ps->ParticleCount() > 0 && InLayerMask(ps, camera._cullingMask))
-            blended.push_back({glm::dot(ps->GetTransform()->GetPosition() - cameraPos, forward), nullptr, ps});
-    std::stable_sort(blended.begin(), blended.end(), [](const Blend& a, const Blend& b) { return a.distance > b.distance; });
+            blended.push_back({0, glm::dot(ps->GetTransform()->GetPosition() - cameraPos, forward), nullptr, ps});
+    std::stable_sort(blended.begin(), blended.end(), [](const Blend& a, const Blend& b) {
+        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    });
     glDepthMask(GL_FALSE);
     for (const Blend& b : blended) {
         if (b.item) {

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -18,10 +19,16 @@ public:
     std::vector<std::shared_ptr<Material>> _materials;
     bool _castShadows = true;
     bool _receiveShadows = true;
+    /// Kept for designers; the engine has the one sorting layer.
+    std::string _sortingLayerName = "Default";
+    /// Among blended surfaces, higher draws later (on top) whatever the distance.
+    int _sortingOrder = 0;
     static void Reflect(Reflector<Renderer>& r) {
         r.Field("_materials", &Renderer::_materials)
          .Field("_castShadows", &Renderer::_castShadows)
-         .Field("_receiveShadows", &Renderer::_receiveShadows);
+         .Field("_receiveShadows", &Renderer::_receiveShadows)
+         .Field("_sortingLayerName", &Renderer::_sortingLayerName)
+         .Field("_sortingOrder", &Renderer::_sortingOrder);
     }
 
     /// The first material as assigned (shared with every other user).
@@ -36,6 +43,10 @@ public:
     /// Same as SetSharedMaterial.
     void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
 
+    const std::string& GetSortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    int GetSortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
     /// The mesh drawn (nullptr: nothing).
     virtual const Mesh* GetDrawMesh() const = 0;
     /// Mesh space to world.
