@@ -21,7 +21,7 @@ TEST(JsonTextTest, BadTextIsRefusedWithWhatAndWhere) {
         {"overflow at the top", "1e400", "number overflow"},
         {"too deep", Nested(300), "nested deeper than 256 levels"},
         {"deep as an attacker nests", Nested(100000), "nested deeper than 256 levels"},
-        {"syntax", R"({"a": [1, 2,]})", "a[2]: syntax error"},
+        {"syntax", R"({"a": [1, 2,]})", "a[2]: parse error at line 1, column 13: syntax error"},
         {"trailing text", R"({"a": 1} x)", "syntax error"},
         {"empty", "", "syntax error"},
         {"comment where none is allowed", "// hi\n{}", "syntax error"},
