@@ -42,8 +42,11 @@ fi
 
 # Build only the fuzz programs and what they link: no game, no tests.
 if [ ! -f "$build/build.ninja" ]; then
+  # -O1 with line tables: what libFuzzer's documentation advises, and the
+  # sanitizers' reports still name file and line.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DRAGDOLL_FUZZ=ON -DRAGDOLL_TESTS=OFF -DRAGDOLL_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" -j "$jobs" --target guid_map $(printf 'fuzz_%s ' "${targets[@]}") >&2
@@ -54,8 +57,11 @@ seed() {
   mkdir -p "$dir"
   case $t in
     save_file) cp "$root"/fuzz/seeds/save_file/* "$dir"/ ;;
-    data_asset) find "$root/data/Resources" -name '*.json' -size -64k -exec cp --backup=numbered -t "$dir" {} + ;;
-    scene) cp "$root"/data/Scenes/*.json "$dir"/ ;;
+    data_asset)
+      cp "$root"/fuzz/seeds/data_asset/* "$dir"/
+      find "$root/data/Resources" -name '*.json' -size -64k -exec cp --backup=numbered -t "$dir" {} +
+      ;;
+    scene) cp "$root"/fuzz/seeds/scene/* "$root"/data/Scenes/*.json "$dir"/ ;;
     localization) cp "$root"/data/Localization/*.tsv "$dir"/ ;;
     guid_map)
       cp "$root"/fuzz/seeds/guid_map/* "$dir"/

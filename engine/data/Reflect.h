@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -116,7 +117,10 @@ namespace detail {
 template <class T> bool ReadFloat(const nlohmann::json& v, T& out, ReadContext& ctx) {
     if (!v.is_number()) { ctx.Error("expected a number"); return false; }
     const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+    // Text cannot hold infinity (the reader refuses overflowing numbers), so a
+    // non-finite value comes from a copy of an object in memory and is kept
+    // (breakForce is infinite by default).
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
         ctx.Error("number out of range, found " + nlohmann::json(d).dump());
         return false;
     }
@@ -170,12 +174,16 @@ template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 namespace detail {
 template <int N> bool ReadFloats(const nlohmann::json& v, float* out, ReadContext& ctx, const char* keys) {
+    // Into a copy first: a bad component leaves the whole value as it was.
+    float read[N];
+    std::copy(out, out + N, read);
     if (v.is_array() && v.size() == N) {
         for (int i = 0; i < N; ++i) {
             if (!v[i].is_number()) { ctx.Error("expected " + std::to_string(N) + " numbers"); return false; }
             ReadScope scope(ctx, size_t(i));
-            if (!ReadFloat(v[i], out[i], ctx)) return false;
+            if (!ReadFloat(v[i], read[i], ctx)) return false;
         }
+        std::copy(read, read + N, out);
         return true;
     }
     if (v.is_object()) {
@@ -184,9 +192,10 @@ template <int N> bool ReadFloats(const nlohmann::json& v, float* out, ReadContex
             if (v.contains(k)) {
                 if (!v[k].is_number()) { ctx.Error("expected a number at \"" + k + "\""); return false; }
                 ReadScope scope(ctx, k);
-                if (!ReadFloat(v[k], out[i], ctx)) return false;
+                if (!ReadFloat(v[k], read[i], ctx)) return false;
             }
         }
+        std::copy(read, read + N, out);
         return true;
     }
     ctx.Error("expected an array of " + std::to_string(N) + " numbers");

@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <fstream>
 
 using namespace engine;
@@ -102,8 +103,7 @@ TEST_F(DataLimitsTest, NumbersPastTheirFieldsRangeAreErrorsNamingFileAndField) {
             EXPECT_EQ(probe->_float, 1.0f);
             EXPECT_EQ(probe->_int, 1);
             EXPECT_EQ(probe->_byte, 1);
-            // (A vector keeps the components read before the bad one.)
-            for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(probe->_vector[i]));
+            EXPECT_EQ(probe->_vector, glm::vec3(1, 1, 1));
         }
     }
 }
@@ -211,4 +211,17 @@ TEST_F(DataLimitsTest, AssetsThatReferToThemselvesAreErrors) {
     ASSERT_TRUE(loop);
     ASSERT_TRUE(loop->_next);
     EXPECT_FALSE(loop->_next->_next);
+}
+
+TEST_F(DataLimitsTest, CopiesKeepInfiniteValuesTheTextCannotHold) {
+    // Copying an object goes through JSON in memory, where infinity (an
+    // unbreakable joint's break force) is a value like any other.
+    LimitProbe copy;
+    ReadContext ctx("copy");
+    const nlohmann::json fields = {{"_float", std::numeric_limits<double>::infinity()},
+                                   {"_vector", {0.0, -std::numeric_limits<double>::infinity(), 0.0}}};
+    EXPECT_TRUE(ReadFields(&copy, LimitProbe::StaticType(), fields, ctx));
+    EXPECT_EQ(ctx.ErrorCount(), 0);
+    EXPECT_TRUE(std::isinf(copy._float));
+    EXPECT_TRUE(std::isinf(copy._vector.y));
 }
