@@ -38,14 +38,24 @@ void RemoteManager::GetRemoteInfo(const std::string& uri, Callback callback) {
     waiting.push_back(std::move(callback));
     if (waiting.size() == 1) {
         ++_downloadsStarted;
-        StartRoutine(Download(uri));
+        std::shared_ptr<engine::IWebOperation> op = engine::WebRequest::Get(uri, _requestSettings);
+        if (op->IsDone()) Finish(uri, op->Response());
+        else _downloads[uri] = std::move(op);
     }
 }
 
-engine::Routine RemoteManager::Download(std::string uri) {
-    std::shared_ptr<engine::IWebOperation> op = engine::WebRequest::Get(uri, _requestSettings);
-    if (!op->IsDone()) co_await engine::WaitUntil([op] { return op->IsDone(); });
-    const engine::WebResponse& response = op->Response();
+void RemoteManager::Update() {
+    if (_downloads.empty()) return;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::IWebOperation>>> ended;
+    for (auto& [uri, op] : _downloads)
+        if (op->IsDone()) ended.emplace_back(uri, op);
+    for (auto& [uri, op] : ended) {
+        _downloads.erase(uri);
+        Finish(uri, op->Response());
+    }
+}
+
+void RemoteManager::Finish(const std::string& uri, const engine::WebResponse& response) {
     _lastSeconds[uri] = response.seconds;
     std::string text;
     if (response.ok) {

@@ -6,11 +6,12 @@
 // web request's time limit, so a caller always gets its answer.
 #include "core/bootstrap/SingletonBehaviour.h"
 
-#include "engine/core/Routine.h"
+#include "engine/platform/IWebRequest.h"
 #include "engine/platform/WebRequestSettings.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,15 @@ public:
     /// Limits of each download (a 64 KB cap: settings documents are small).
     engine::WebRequestSettings _requestSettings;
 
+    /// Moves the downloads on and answers those that ended (every frame).
+    void Update() override;
+
     static void Reflect(engine::Reflector<RemoteManager>& r);
 
 private:
-    engine::Routine Download(std::string uri);
+    void Finish(const std::string& uri, const engine::WebResponse& response);
+
+    std::map<std::string, std::shared_ptr<engine::IWebOperation>> _downloads;
 
     std::map<std::string, std::string> downloadedUris;
     std::map<std::string, std::vector<Callback>> requestUris;

@@ -1,7 +1,7 @@
 #pragma once
 // An engine, a local server and a way to wait for remote answers by
 // running frames (bounded in wall-clock time).
-#include "LocalServer.h"
+#include "../support/LocalServer.h"
 #include "../support/EngineFixture.h"
 
 #include "services/remote/GeoDataInfo.h"

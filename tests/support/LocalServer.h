@@ -1,4 +1,10 @@
-#include "LocalServer.h"
+#pragma once
+// A real HTTP server on 127.0.0.1 for the web request tests, on a port the
+// system picks, serving the answers a lookup service can give: good JSON,
+// garbage, an HTML error page, a 500, a body over the cap, redirects. A
+// second socket listens but never answers (a server that hangs). Nothing
+// leaves the machine; the server stops with the object.
+#include <httplib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,7 +14,45 @@
 #include <chrono>
 #include <stdexcept>
 
-LocalServer::LocalServer() {
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class LocalServer {
+public:
+    LocalServer();
+    ~LocalServer();
+
+    /// "http://127.0.0.1:<port>" + path.
+    std::string Url(const std::string& path) const;
+    /// An address whose server accepts connections and never answers.
+    std::string SilentUrl() const;
+    /// Requests that reached `path` so far.
+    int Hits(const std::string& path);
+    /// Replaces what `path` answers (status and body).
+    void Answer(const std::string& path, int status, std::string body, std::string type = "application/json");
+
+private:
+    struct Reply {
+        int status;
+        std::string body;
+        std::string type;
+    };
+
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+    int _silentSocket = -1;
+    int _silentPort = 0;
+    std::mutex _mutex;
+    std::map<std::string, int> _hits;
+    std::map<std::string, Reply> _answers;
+};
+
+
+inline LocalServer::LocalServer() {
     auto json = [this](std::string path, int status, std::string body) { Answer(path, status, std::move(body)); };
     json("/good", 200, R"({"status": "success", "country": "DE"})");
     json("/extra", 200, R"({"status": "success", "country": "fr", "query": "127.0.0.1", "region": "IDF"})");
@@ -63,21 +107,21 @@ LocalServer::LocalServer() {
     _silentPort = ntohs(address.sin_port);
 }
 
-LocalServer::~LocalServer() {
+inline LocalServer::~LocalServer() {
     _server.stop();
     if (_thread.joinable()) _thread.join();
     if (_silentSocket >= 0) close(_silentSocket);
 }
 
-std::string LocalServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-std::string LocalServer::SilentUrl() const { return "http://127.0.0.1:" + std::to_string(_silentPort) + "/geo"; }
+inline std::string LocalServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+inline std::string LocalServer::SilentUrl() const { return "http://127.0.0.1:" + std::to_string(_silentPort) + "/geo"; }
 
-int LocalServer::Hits(const std::string& path) {
+inline int LocalServer::Hits(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
     return _hits[path];
 }
 
-void LocalServer::Answer(const std::string& path, int status, std::string body, std::string type) {
+inline void LocalServer::Answer(const std::string& path, int status, std::string body, std::string type) {
     std::lock_guard<std::mutex> lock(_mutex);
     _answers[path] = {status, std::move(body), std::move(type)};
 }
