@@ -69,19 +69,19 @@ def screen_root(name, type_fields):
 
 
 def privacy_popup():
-    paragraphs = [node(f"Text{i}", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -i * 74), size=(0, 70)),
+    paragraphs = [node(f"Text{i}", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -i * 100), size=(0, 96)),
                        text("", 22, "#2B2B30", "UpperLeft")) for i in range(3)]
-    toggle = node("Accept", rect((0.5, 0), (0.5, 0), pos=(-160, 150), size=(520, 48)),
+    toggle = node("Accept", rect((0, 0), (0, 0), pivot=(0, 0.5), pos=(40, 160), size=(820, 48)),
                   {"type": "Toggle", "fields": {"_isOn": False, "_graphic": {"ref": "Safe/Panel/Accept/Box/Check"},
                                                 "_targetGraphic": {"ref": "Safe/Panel/Accept/Box"}}},
                   children=[
                       node("Box", rect((0, 0.5), (0, 0.5), pos=(24, 0), size=(44, 44)),
                            image("#FFFFFF", "Sprites/toggle_box.png", raycast=True),
                            children=[node("Check", fill(6), image("#2E9E5B", "Sprites/checkmark.png"))]),
-                      node("Label", rect((0, 0), (1, 1), pos=(40, 0), size=(-80, 0)),
+                      node("Label", rect((0, 0), (1, 1), pos=(36, 0), size=(-72, 0)),
                            text("I have read and accept the privacy policy", 22, "#2B2B30", "MiddleLeft", raycast=True)),
                   ])
-    panel = node("Panel", rect((0.5, 0.5), (0.5, 0.5), size=(860, 560)),
+    panel = node("Panel", rect((0.5, 0.5), (0.5, 0.5), size=(900, 640)),
                  image("#FFFFFF", "Sprites/panel.png", sliced=True, raycast=True),
                  children=[
                      node("Title", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -24), size=(-60, 60)),

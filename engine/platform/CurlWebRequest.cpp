@@ -14,7 +14,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string Seconds(double s) {
+std::string SecondsText(double s) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f s", s);
     return text;
@@ -38,7 +38,7 @@ public:
         if (_done) return true;
         if (Elapsed() > _settings.totalTimeoutSeconds + 0.5) {
             // curl keeps its own timer; this is the backstop when a hop restarts it.
-            Finish("timed out after " + Seconds(_settings.totalTimeoutSeconds));
+            Finish("timed out after " + SecondsText(_settings.totalTimeoutSeconds));
             return true;
         }
         int running = 0;
@@ -54,6 +54,7 @@ public:
         return _done;
     }
     const WebResponse& Response() const override { return _response; }
+    double Seconds() const override { return _done ? _response.seconds : Elapsed(); }
 
 private:
     double Elapsed() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
@@ -61,7 +62,7 @@ private:
     void Begin() {
         double left = _settings.totalTimeoutSeconds - Elapsed();
         if (left <= 0) {
-            Finish("timed out after " + Seconds(_settings.totalTimeoutSeconds));
+            Finish("timed out after " + SecondsText(_settings.totalTimeoutSeconds));
             return;
         }
         _body.clear();
@@ -107,7 +108,7 @@ private:
             return;
         }
         if (result == CURLE_OPERATION_TIMEDOUT) {
-            Finish("timed out after " + Seconds(Elapsed()));
+            Finish("timed out after " + SecondsText(Elapsed()));
             return;
         }
         if (result != CURLE_OK) {

@@ -18,6 +18,8 @@ public:
     virtual bool IsDone() = 0;
     /// The result; meaningful once IsDone().
     virtual const WebResponse& Response() const = 0;
+    /// Wall-clock seconds since the request started (its length once done).
+    virtual double Seconds() const = 0;
 };
 
 class IWebRequest {
@@ -36,6 +38,7 @@ public:
     }
     bool IsDone() override { return true; }
     const WebResponse& Response() const override { return _response; }
+    double Seconds() const override { return 0; }
 
 private:
     WebResponse _response;

@@ -25,6 +25,14 @@ double RemoteManager::LastDownloadSeconds(const std::string& uri) const {
     return it == _lastSeconds.end() ? -1.0 : it->second;
 }
 
+nlohmann::json RemoteManager::Report() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [uri, seconds] : _lastSeconds)
+        out[uri] = {{"state", downloadedUris.count(uri) ? "downloaded" : "failed"}, {"seconds", seconds}};
+    for (const auto& [uri, op] : _downloads) out[uri] = {{"state", "waiting"}, {"seconds", op->Seconds()}};
+    return out;
+}
+
 void RemoteManager::GetRemoteInfo(const std::string& uri, Callback callback) {
     if (auto it = downloadedUris.find(uri); it != downloadedUris.end()) {
         if (callback) callback(it->second);

@@ -9,6 +9,8 @@
 #include "engine/platform/IWebRequest.h"
 #include "engine/platform/WebRequestSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +32,9 @@ public:
     int DownloadsStarted() const { return _downloadsStarted; }
     /// Wall-clock seconds the last finished download of `uri` took (-1: none yet).
     double LastDownloadSeconds(const std::string& uri) const;
+
+    /// For the run report: each address with its state and the seconds its download took.
+    nlohmann::json Report() const;
 
     /// Limits of each download (a 64 KB cap: settings documents are small).
     engine::WebRequestSettings _requestSettings;
