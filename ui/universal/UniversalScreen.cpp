@@ -88,8 +88,9 @@ void CommonUniversalScreen::Unsubscribe() {
 
 void CommonUniversalScreen::StopCounting() {
     // A counter cut short lands on its target, so the next show starts from a true number.
-    for (auto& [text, tween] : _countTweens) tween.Kill(true);
+    std::map<engine::Text*, engine::TweenHandle> running = std::move(_countTweens);
     _countTweens.clear();
+    for (auto& [text, tween] : running) tween.Kill(true);
 }
 
 const CustomCurrencyAnimateInfo* CommonUniversalScreen::Find(const std::string& type) const {
