@@ -132,6 +132,7 @@ void CurrencyAnimationController::Play(const CurrencyAnimationSpawnInfo& spawnIn
         ++_inFlight;
         SpreadOut(*icon, *settings);
         icons.emplace_back(icon);
+        _flying.emplace_back(icon);
     }
     if (icons.empty()) {
         if (block) {
@@ -151,14 +152,15 @@ void CurrencyAnimationController::Play(const CurrencyAnimationSpawnInfo& spawnIn
         if (animationCallback) animationCallback();
     });
 
-    StartRoutine([](CurrencyAnimationController* self, std::vector<engine::ObjectRef<CurrencyUiObject>> icons,
+    std::erase_if(_plays, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
+    _plays.push_back(StartRoutine([](CurrencyAnimationController* self, std::vector<engine::ObjectRef<CurrencyUiObject>> icons,
                     std::shared_ptr<CurrencyAnimationSettings> settings) -> engine::Routine {
         co_await engine::WaitForSecondsRealtime(settings->DelayBeforePush);
         for (auto& ref : icons) {
             if (CurrencyUiObject* icon = ref.Get()) self->PushToTarget(*icon, settings);
             co_await engine::WaitForSecondsRealtime(settings->DelayBetweenPushObjects);
         }
-    }(this, std::move(icons), settings));
+    }(this, std::move(icons), settings)));
 }
 
 void CurrencyAnimationController::SpreadOut(CurrencyUiObject& icon, const CurrencyAnimationSettings& settings) {
@@ -221,6 +223,7 @@ void CurrencyAnimationController::PushToTarget(CurrencyUiObject& icon, std::shar
 void CurrencyAnimationController::Arrived(CurrencyUiObject& icon, const CurrencyAnimationSettings& settings) {
     BounceTargetPoint(settings);
     if (_inFlight > 0) --_inFlight;
+    std::erase_if(_flying, [&icon](const engine::ObjectRef<CurrencyUiObject>& r) { return r.Get() == &icon || !r; });
     icon.DestroyObject();
     MulticallLockerUtils::TryPlay(collideIteractionMulticallInfo, [this] {
         if (!_collideSound.empty()) SoundManager::Instance()->PlaySfx(_collideSound);
@@ -239,6 +242,19 @@ void CurrencyAnimationController::BounceTargetPoint(const CurrencyAnimationSetti
                            .SetEase(settings.TargetInteractCurve)
                            .SetUpdate(true)
                            .SetTarget(this);
+}
+
+void CurrencyAnimationController::LandAll() {
+    for (const engine::RoutineHandle& h : _plays) StopRoutine(h);
+    _plays.clear();
+    std::vector<engine::ObjectRef<CurrencyUiObject>> flying = std::move(_flying);
+    _flying.clear();
+    for (auto& ref : flying) {
+        if (CurrencyUiObject* icon = ref.Get()) {
+            if (_inFlight > 0) --_inFlight;
+            icon->DestroyObject();
+        }
+    }
 }
 
 void CurrencyAnimationController::OnDestroy() {

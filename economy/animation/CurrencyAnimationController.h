@@ -14,12 +14,15 @@
 #include "services/ads/MulticallInfo.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
 #include "engine/mobile/HapticImpactType.h"
 #include "engine/tween/TweenHandle.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CurrencyUiObject;
 namespace engine {
@@ -49,6 +52,10 @@ public:
     void BounceTargetPoint(const CurrencyAnimationSettings& settings, engine::Transform* point = nullptr);
     /// Icons now in flight (all plays).
     int IconsInFlight() const { return _inFlight; }
+    /// Ends every flight at once, as if each icon had arrived without the
+    /// bounce and the sound: callbacks run and blocks are released. For the
+    /// screen that shows them going away mid-flight.
+    void LandAll();
 
     void OnDestroy() override;
 
@@ -60,6 +67,8 @@ private:
     void Arrived(CurrencyUiObject& icon, const CurrencyAnimationSettings& settings);
 
     engine::TweenHandle scaleTargetTween;
+    std::vector<engine::ObjectRef<CurrencyUiObject>> _flying;
+    std::vector<engine::RoutineHandle> _plays;
     int _inFlight = 0;
     int _heldBlocks = 0;
 };

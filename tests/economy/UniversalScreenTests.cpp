@@ -126,9 +126,31 @@ TEST_F(UniversalScreenTest, AFlownRewardIsHeldBackFromTheCounterUntilTheFirstIco
     universal->FlyReward("Main", 40, glm::vec3(640, 200, 0), 0.2f);
     Frames(2);
     EXPECT_EQ(CoinsText()->GetText(), "50");
-    EXPECT_TRUE(manager->GetUiBlocker()->IsActive()) << "a tap before take-off could leave the screen";
+    EXPECT_FALSE(manager->GetUiBlocker()->IsActive()) << "the next button must stay usable";
     Frames(240);
     EXPECT_EQ(CoinsText()->GetText(), "90");
     EXPECT_EQ(universal->HeldBack("Main"), 0);
     EXPECT_FALSE(manager->GetUiBlocker()->IsActive());
+}
+
+TEST_F(UniversalScreenTest, AHideMidFlightLandsEveryFlight) {
+    universal->Show();
+    MainMoneyHandler::Instance()->AddResource(40);
+    KeysCurrencyHandler::Instance()->AddResource(1);
+    int done = 0;
+    universal->FlyReward("Main", 40, glm::vec3(640, 200, 0), 0.0f, [&] { ++done; });
+    universal->FlyReward("Key", 1, glm::vec3(640, 200, 0), 1.0f, [&] { ++done; }, 1); // still waiting to take off
+    Frames(5);
+    EXPECT_EQ(CoinsFly()->IconsInFlight(), 8);
+    universal->Hide(nullptr);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(manager->BlockCount(), 0);
+    EXPECT_FALSE(manager->GetUiBlocker()->IsActive());
+    EXPECT_EQ(CoinsFly()->IconsInFlight(), 0);
+    EXPECT_EQ(universal->HeldBack("Main"), 0);
+    EXPECT_EQ(universal->HeldBack("Key"), 0);
+    universal->Show();
+    EXPECT_EQ(CoinsText()->GetText(), "90");
+    Frames(120);
+    EXPECT_EQ(done, 2) << "a landed flight came back";
 }

@@ -8,7 +8,8 @@
 //
 // FlyReward plays the flying icons of a grant that was already paid: the
 // counter holds the granted amount back until the first icon arrives, then
-// counts up to the balance.
+// counts up to the balance. A hide lands every flight at once (its callbacks
+// run, its blocks of the UI go), so no flight outlives the screens it flew over.
 #include "engine/core/TypeInfo.h"
 #include "ui/screens/ScreenBase.h"
 #include "ui/universal/CustomCurrencyAnimateInfo.h"
@@ -17,6 +18,7 @@
 #include "core/utils/Event.h"
 #include "economy/animation/CurrencyAnimationSpawnInfo.h"
 
+#include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -63,7 +65,8 @@ public:
     /// Flies `amount` of `type` (already granted) from `worldPosition` into its
     /// counter after `delay` real seconds, one icon per `amountPerIcon` (at least
     /// one, at most the settings' count). The counter holds the amount back until
-    /// the first icon arrives; the UI is blocked until the last one has. `done` runs then.
+    /// the first icon arrives; `done` runs when the last has. The UI stays usable:
+    /// leaving the screen mid-flight lands the flight.
     void FlyReward(const std::string& type, int amount, const glm::vec3& worldPosition, float delay = 0, Callback done = nullptr,
                    int amountPerIcon = 5);
     /// The number a counter shows now (-1 when the type has no counter text).
@@ -84,6 +87,12 @@ private:
     std::map<engine::Text*, int> _currentCurrenciesCount;
     std::map<engine::Text*, engine::TweenHandle> _countTweens;
     std::map<std::string, int> _heldBack;
+    struct PendingFlight {
+        engine::RoutineHandle routine;
+        Callback release, finished;
+    };
+    std::vector<std::shared_ptr<PendingFlight>> _pendingFlights;
+    void LandFlights();
     bool _subscribed = false;
     EventToken _coinsToken, _keysToken;
     engine::Signal<GameState>::Token _stateToken = 0;

@@ -63,6 +63,7 @@ bool CommonUniversalScreen::Hide(const ScreenBaseHideInfo* data) {
     if (!ScreenBase::Hide(data)) return false;
     Unsubscribe();
     StopCounting();
+    LandFlights();
     return true;
 }
 
@@ -208,21 +209,40 @@ void CommonUniversalScreen::FlyReward(const std::string& type, int amount, const
     spawn.OverridenSpawnCount = std::clamp(amount / std::max(1, amountPerIcon), 1, most);
     _heldBack[type] += amount;
     RefreshCurrencyCount(type, Balance(type), false);
-    // Blocked from now, not only from the first icon: a tap during the delay must not leave the screen.
-    ScreensManager::Instance()->BlockUi();
-    auto release = [this, type, amount] {
+    // Not blocking: a tap that leaves the screen mid-flight lands it (see LandFlights).
+    auto flight = std::make_shared<PendingFlight>();
+    flight->release = [this, type, amount] {
         auto it = _heldBack.find(type);
         if (it == _heldBack.end()) return;
         if ((it->second -= amount) <= 0) _heldBack.erase(it);
         RefreshCurrencyCount(type, Balance(type), true);
     };
-    auto finished = [done] {
-        if (ScreensManager::HasInstance()) ScreensManager::Instance()->UnBlockUi();
+    flight->finished = [done] {
         if (done) done();
     };
-    StartRoutine([](CommonUniversalScreen* self, std::string type, CurrencyAnimationSpawnInfo spawn, float delay, Callback finished,
-                    Callback release) -> engine::Routine {
-        if (delay > 0) co_await engine::WaitForSecondsRealtime(delay);
-        self->PlayCurrencyAnimation(type, spawn, finished, release);
-    }(this, type, spawn, delay, finished, release));
+    _pendingFlights.push_back(flight);
+    auto takeOff = [this, type, spawn, flight] {
+        std::erase(_pendingFlights, flight);
+        PlayCurrencyAnimation(type, spawn, flight->finished, flight->release);
+    };
+    if (delay <= 0) {
+        takeOff();
+        return;
+    }
+    flight->routine = StartRoutine([](float delay, std::function<void()> takeOff) -> engine::Routine {
+        co_await engine::WaitForSecondsRealtime(delay);
+        takeOff();
+    }(delay, takeOff));
+}
+
+void CommonUniversalScreen::LandFlights() {
+    std::vector<std::shared_ptr<PendingFlight>> pending = std::move(_pendingFlights);
+    _pendingFlights.clear();
+    for (auto& f : pending) {
+        StopRoutine(f->routine);
+        f->release();
+        f->finished();
+    }
+    for (const CustomCurrencyAnimateInfo& info : currencyAnimateInfos)
+        if (engine::Object::IsAlive(info.CurrencyAnimationController)) info.CurrencyAnimationController->LandAll();
 }
