@@ -8,6 +8,7 @@
 #include "services/privacy/PrivacyPolicyManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "services/rate/RateManager.h"
+#include "ui/widgets/HapticsSetting.h"
 
 #include "engine/data/Reflect.h"
 
@@ -21,6 +22,7 @@ void GameManager::Reflect(engine::Reflector<GameManager>& r) {
 
 void GameManager::Start() {
     SingletonBehaviour<GameManager>::Start();
+    HapticsSetting::Instance()->DummyCall(); // the player's vibration switch, before anything vibrates
     AdvertisementManager::Instance()->OnInitialized().Add(this, &GameManager::AdvertisementManagerOnOnInitialized);
     CommonLevelsManager::Instance()->CreateLevel();
     SoundManager::Instance()->PlayMainAudio(_musicName, _musicSettings);
