@@ -58,7 +58,8 @@ def button(name, value, color, anchor, pos, size, font=40):
 def screen_root(name, type_fields):
     return [
         rect((0, 0), (1, 1)),
-        {"type": "Canvas", "fields": {"_sortingOrder": 0}},
+        # Above the screens (a screen shown after the popup must not cover it), below the UI blocker.
+        {"type": "Canvas", "fields": {"_sortingOrder": 10}},
         {"type": "CanvasScaler", "fields": {"_uiScaleMode": "ScaleWithScreenSize", "_referenceResolution": [1280, 720],
                                             "_matchWidthOrHeight": 0.5}},
         {"type": "GraphicRaycaster"},
