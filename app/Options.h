@@ -14,6 +14,9 @@ struct Options {
     std::string screenshotFile;
     /// Folder for screenshots of the game's telling moments (menu, duel, slow motion, ...).
     std::string shotsDir;
+    /// Window (or headless screen) size in pixels.
+    int width = 1280;
+    int height = 720;
     bool dev = false;
     /// Every web request fails at once (no country lookup, no remote settings).
     bool offline = false;

@@ -8,6 +8,7 @@
 #include "core/states/GameStateManager.h"
 #include "economy/rewards/LevelRewardsManager.h"
 #include "lab/AutoplayDriver.h"
+#include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
     windowSettings.title = "Ragdoll Duel";
+    windowSettings.width = options.width;
+    windowSettings.height = options.height;
     windowSettings.msaaSamples = 4;
     // F12 shots go beside the save files, not into whatever folder the game was started from.
     windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
     engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
     engine.AddReportSection("remote", [] { return RemoteManager::HasInstance() ? RemoteManager::Instance()->Report() : nlohmann::json::object(); });
+    CameraFramingStatistics::Instance()->DummyCall();
+    engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 
     // The last frame's own pixels (UI included) go to the screenshot as it is presented.
     bool screenshotTaken = false;
