@@ -3,7 +3,7 @@
 # build-fuzz/ and runs each of them for a while:
 #   tools/fuzz.sh [seconds per target, default 30] [target ...]
 #   RAGDOLL_FUZZ_RUNS=10000000 tools/fuzz.sh 0 save_file   # a fixed count of inputs instead
-# Targets: save_file data_asset scene localization guid_map. Each corpus grows
+# Targets: save_file data_asset scene localization guid_map remote_settings. Each corpus grows
 # in build-fuzz/corpus/<target>, seeded from data/ and fuzz/seeds/. An input
 # that crashes is kept in build-fuzz/crashes/<target>/ and the script fails;
 # copy it under tests/fuzz_regressions/<target>/ once fixed.
@@ -15,7 +15,7 @@ build=${RAGDOLL_FUZZ_DIR:-$root/build-fuzz}
 jobs=${RAGDOLL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 seconds=${1:-30}
 [ $# -gt 0 ] && shift
-all=(save_file data_asset scene localization guid_map)
+all=(save_file data_asset scene localization guid_map remote_settings)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 for t in "${targets[@]}"; do
@@ -67,6 +67,7 @@ seed() {
       cp "$root"/fuzz/seeds/guid_map/* "$dir"/
       [ -f "$build/StreamingAssets/guids" ] && cp "$build/StreamingAssets/guids" "$dir/guids"
       ;;
+    remote_settings) cp "$root"/fuzz/seeds/remote_settings/* "$dir"/ ;;
   esac
 }
 

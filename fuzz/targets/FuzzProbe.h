@@ -2,6 +2,9 @@
 // Types with a field of every kind the data layer reads, so that fuzzed
 // templates and assets reach every field reader without the game's types.
 #include "engine/data/Reflect.h"
+#include "engine/data/Template.h"
+
+#include <array>
 
 #include <map>
 #include <optional>

@@ -1,17 +1,22 @@
 #include "services/remote/RemoteUtils.h"
 
 #include "engine/data/ReadContext.h"
+#include "engine/json/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
 bool RemoteUtils::ReadJson(std::string_view text, const engine::TypeInfo& type, void* out, const std::string& source) {
     const std::string where = "Remote settings from " + source;
     try {
-        nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-        if (document.is_discarded()) {
-            engine::Log::Error(where + ": not JSON; using the default value");
+        // Text from the network: depth-limited, so a hostile document cannot
+        // overflow the stack when its values are copied below.
+        std::string error;
+        auto parsed = engine::JsonText::Parse(text, &error);
+        if (!parsed) {
+            engine::Log::Error(where + ": not JSON (" + error + "); using the default value");
             return false;
         }
+        const nlohmann::json& document = *parsed;
         if (!document.is_object()) {
             engine::Log::Error(where + ": expected a JSON object; using the default value");
             return false;

@@ -28,7 +28,7 @@ protected:
 TEST_F(FuzzRegressionTest, EveryKeptInputIsHarmless) {
     const Target targets[] = {
         {"save_file", fuzz::SaveFileRoundTrip}, {"data_asset", fuzz::TemplateOrAsset}, {"scene", fuzz::Scene},
-        {"localization", fuzz::LocalizationTable}, {"guid_map", fuzz::GuidMap},
+        {"localization", fuzz::LocalizationTable}, {"guid_map", fuzz::GuidMap}, {"remote_settings", fuzz::RemoteSettings},
     };
     for (const auto& target : targets) {
         const fs::path folder = fs::path(TEST_SOURCE_DIR) / "tests/fuzz_regressions" / target.folder;
