@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -61,9 +62,15 @@ TEST(ComponentCast, GetComponentSkipsADestroyedMatchAndSeesOneAddedLater) {
 namespace {
 template <int N> struct Numbered : Component {};
 
-template <int... N> void ExpectEveryNumbered(Component* c, int matching, std::integer_sequence<int, N...>) {
-    ((EXPECT_EQ(ComponentCast<Numbered<N>>(c) != nullptr, N == matching) << "type " << N), ...);
-    ((EXPECT_EQ(ComponentCast<Numbered<N>>(c) != nullptr, N == matching) << "type " << N << " again"), ...);
+// The types whose answer on `c` is wrong, asked twice each.
+template <int... N> std::vector<int> WrongAnswers(Component* c, int matching, std::integer_sequence<int, N...>) {
+    std::vector<int> wrong;
+    auto check = [&](int n, bool is) {
+        if (is != (n == matching)) wrong.push_back(n);
+    };
+    (check(N, ComponentCast<Numbered<N>>(c) != nullptr), ...);
+    (check(N, ComponentCast<Numbered<N>>(c) != nullptr), ...);
+    return wrong;
 }
 } // namespace
 
@@ -73,6 +80,6 @@ TEST(ComponentCast, TypesBeyondTheCachedSlotsStillAnswerRight) {
     Component* first = o->AddComponent<Numbered<0>>();
     Component* last = o->AddComponent<Numbered<Component::kCastSlots + 9>>();
     constexpr auto all = std::make_integer_sequence<int, Component::kCastSlots + 10>{};
-    ExpectEveryNumbered(first, 0, all);
-    ExpectEveryNumbered(last, Component::kCastSlots + 9, all);
+    EXPECT_EQ(WrongAnswers(first, 0, all), std::vector<int>{});
+    EXPECT_EQ(WrongAnswers(last, Component::kCastSlots + 9, all), std::vector<int>{});
 }
