@@ -14,7 +14,7 @@ const char* HelpText() {
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
-           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert\n"
+           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, coins-fly, lose, advert\n"
            "  --dev               developer mode (test keys)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"

@@ -9,7 +9,9 @@
 #include "levels/results/FinishLoseScreen.h"
 #include "levels/results/FinishWinScreen.h"
 #include "levels/results/GameScreen.h"
+#include "economy/animation/CurrencyAnimationController.h"
 #include "services/ads/AdvertisementManager.h"
+#include "ui/universal/CommonUniversalScreen.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/Runtime.h"
@@ -32,6 +34,15 @@ bool InState(GameState state) {
     return GameStateManager::HasInstance() && GameStateManager::Instance()->GetGameState() == state;
 }
 // The simulated advert stays up after the SDK has reported the show.
+// Coins of a won level on their way into the counter.
+bool CoinsFlying() {
+    if (!ScreensManager::HasInstance()) return false;
+    auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    if (!universal || !universal->IsActive()) return false;
+    for (const CustomCurrencyAnimateInfo& info : universal->currencyAnimateInfos)
+        if (info.CurrencyAnimationController && info.CurrencyAnimationController->IconsInFlight() >= 3) return true;
+    return false;
+}
 bool AdvertShowing() {
     if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) return true;
     return AutoplayDriver::OpenAdView() != nullptr;
@@ -53,6 +64,7 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
              return finish && finish->FatalityGrade() == SuccessfulActionType::Perfect && !finish->IsFatalityCompleted();
          }},
         {"win", 0.3, [] { return Shown<FinishWinScreen>() && !AdvertShowing(); }},
+        {"coins-fly", 0.5, [] { return Shown<FinishWinScreen>() && CoinsFlying() && !AdvertShowing(); }},
         {"lose", 0.3, [] { return Shown<FinishLoseScreen>() && !AdvertShowing(); }},
         {"advert", 1.0, [] { return AdvertShowing(); }},
     };

@@ -159,7 +159,7 @@ def win_screen():
     path = "data/Resources/Screens/FinishWinScreen.json"
     d = load(path)
     safe = child(d, "Safe")
-    put_child(safe, node("Reward", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 196], [420, 56]), children=[
+    put_child(safe, node("Reward", rect([0.5, 0], [0.5, 0], [0.5, 0.5], [0, 208], [420, 56]), children=[
         node("Pill", stretch(), image("#10131EB0", "Sprites/button.png", sliced_border=[14, 14, 14, 14])),
         node("Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [40, 0], [44, 44]), image("#FFFFFF", "Sprites/coin.png", aspect=True)),
         node("Text", rect([0, 0], [1, 1], [0.5, 0.5], [22, 0], [-64, 0]), text("+0", 34, "#FFE08A"))]))
@@ -168,6 +168,57 @@ def win_screen():
     f["_rewardSpot"] = {"ref": "Safe/Reward/Icon"}
     f["_rewardText"] = {"ref": "Safe/Reward/Text"}
     f["_rewardFlyDelay"] = 0.4
+    write(path, d, 1)
+
+
+def switch_button(path, y, sprite):
+    """A round switch at `path` (references are from the screen's root): green when on, grey when off."""
+    name = path.rsplit("/", 1)[1]
+    return node(name, rect([0.5, 1], [0.5, 1], [0.5, 0.5], [0, y], [72, 72]),
+                image("#3AA05A", "Sprites/circle.png", raycast=True),
+                {"type": "Button", "fields": {"_colors": {"highlightedColor": "#F0F0F0", "pressedColor": "#B0B0B0"}}},
+                {"type": "SwitchableUiImageElement", "fields": {"_image": {"ref": path}, "_type": 1,
+                                                                "_enableColor": "#3AA05A", "_disableColor": "#5A5F6E"}},
+                {"type": "SwitchableUiImage", "fields": {"_button": {"ref": path}, "_switchableUiElement": {"ref": path}}},
+                children=[node("Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [44, 44]),
+                               image("#FFFFFF", sprite, aspect=True))])
+
+
+def game_screen():
+    path = "data/Resources/Screens/GameScreen.json"
+    d = load(path)
+    menu = child(child(d, "Safe"), "MenuGroup")
+    base = "Safe/MenuGroup/Settings"
+    switches = [switch_button(base + "/Panel/Music", -46, "Sprites/music.png"),
+                switch_button(base + "/Panel/Sound", -130, "Sprites/sound.png"),
+                switch_button(base + "/Panel/Haptics", -214, "Sprites/vibration.png")]
+    put_child(menu, node("Settings", rect([0, 1], [0, 1], [0, 1], [24, -20], [88, 88]),
+                         {"type": "AnimatedSettingsComponent", "fields": {
+                             "_buttonsRoot": {"ref": base + "/Panel"},
+                             "_settingsButtons": [{"ref": base + "/Gear"}],
+                             "_trackButton": {"ref": base + "/Panel/Music"},
+                             "_sfxButton": {"ref": base + "/Panel/Sound"},
+                             "_hapticButton": {"ref": base + "/Panel/Haptics"},
+                             "_animatedShowButtons": [{"ref": base + "/Panel/Music"}, {"ref": base + "/Panel/Sound"},
+                                                      {"ref": base + "/Panel/Haptics"}],
+                             "_background": {"ref": base + "/Panel/Background"},
+                             "_scalingDuration": 0.2,
+                             "_delayBetweenShowButtons": 0.06}},
+                         children=[
+                             node("Panel", rect([0.5, 0], [0.5, 0], [0.5, 1], [0, -8], [88, 260]), children=[
+                                 node("Background", stretch(),
+                                      {"type": "UiImage", "fields": {"_color": "#10131EC8", "_raycastTarget": False,
+                                                                     "_sprite": "Sprites/white.png", "_type": "Filled",
+                                                                     "_fillMethod": "Vertical", "_fillOrigin": 1,
+                                                                     "_fillAmount": 0}})] + switches),
+                             node("Gear", stretch(), image("#10131EC8", "Sprites/circle.png", raycast=True),
+                                  {"type": "Button", "fields": {"_colors": {"highlightedColor": "#F0F0F0", "pressedColor": "#B0B0B0"}}},
+                                  {"type": "SwitchableUiImageElement", "fields": {"_image": {"ref": base + "/Gear/Icon"}, "_type": 1,
+                                                                                  "_enableColor": "#FFD45A", "_disableColor": "#FFFFFF"}},
+                                  {"type": "SwitchableUiImage", "fields": {"_button": {"ref": base + "/Gear"},
+                                                                           "_switchableUiElement": {"ref": base + "/Gear"}}},
+                                  children=[node("Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [56, 56]),
+                                                 image("#FFFFFF", "Sprites/gear.png", aspect=True))])]))
     write(path, d, 1)
 
 
@@ -193,6 +244,7 @@ def main():
     write("data/Resources/Economy/CoinsFly.json", fly_settings("Economy/CoinIcon", 10), 1)
     write("data/Resources/Economy/KeysFly.json", fly_settings("Economy/KeyIcon", 3), 1)
     win_screen()
+    game_screen()
     main_scene()
 
 
