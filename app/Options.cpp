@@ -15,7 +15,7 @@ const char* HelpText() {
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
            "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, coins-fly, lose, advert\n"
-           "  --dev               developer mode (test keys)\n"
+           "  --dev               developer mode (test keys; the marketing menu's floating REC button)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"
