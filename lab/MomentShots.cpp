@@ -40,7 +40,7 @@ bool CoinsFlying() {
     auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
     if (!universal || !universal->IsActive()) return false;
     for (const CustomCurrencyAnimateInfo& info : universal->currencyAnimateInfos)
-        if (info.CurrencyAnimationController && info.CurrencyAnimationController->IconsInFlight() >= 3) return true;
+        if (info.CurrencyAnimationController && info.CurrencyAnimationController->IconsInFlight() >= 2) return true;
     return false;
 }
 bool AdvertShowing() {
@@ -64,7 +64,7 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
              return finish && finish->FatalityGrade() == SuccessfulActionType::Perfect && !finish->IsFatalityCompleted();
          }},
         {"win", 0.3, [] { return Shown<FinishWinScreen>() && !AdvertShowing(); }},
-        {"coins-fly", 0.5, [] { return Shown<FinishWinScreen>() && CoinsFlying() && !AdvertShowing(); }},
+        {"coins-fly", 0.4, [] { return Shown<FinishWinScreen>() && CoinsFlying() && !AdvertShowing(); }},
         {"lose", 0.3, [] { return Shown<FinishLoseScreen>() && !AdvertShowing(); }},
         {"advert", 1.0, [] { return AdvertShowing(); }},
     };

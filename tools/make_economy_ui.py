@@ -167,7 +167,7 @@ def win_screen():
     f = component(d, "FinishWinScreen")["fields"]
     f["_rewardSpot"] = {"ref": "Safe/Reward/Icon"}
     f["_rewardText"] = {"ref": "Safe/Reward/Text"}
-    f["_rewardFlyDelay"] = 0.4
+    f["_rewardFlyDelay"] = 0.25
     write(path, d, 1)
 
 
