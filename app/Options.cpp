@@ -46,6 +46,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             out = argv[++i];
+            // "" would quietly mean the default (a save folder, no report): refuse it.
+            if (!*out) {
+                error = std::string(a) + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         const char* v = nullptr;

@@ -10,6 +10,7 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "media/assets/GuidMapper.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
@@ -85,6 +86,16 @@ int main(int argc, char** argv) {
         return RunHeadlessDuels(duels);
     }
 
+    if (!options.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.contentDir, ec)) {
+            engine::Log::Error("--content-dir " + options.contentDir + ": no such folder");
+            return 1;
+        }
+        // A content folder brings its own guid map: its links are resolved through its guids.json.
+        GuidMapper::UseContentFolder(options.contentDir);
+    }
+
     engine::EngineConfig config;
     config.headless = options.headless;
     config.seed = options.seed;
@@ -124,7 +135,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
+    if (!engine::LoadScene("Main")) {
+        engine::Log::Error("The main scene could not be loaded from " + engine::Resources::DataRoot() + "/Scenes/Main.json");
+        if (!options.reportFile.empty()) engine.WriteReport(options.reportFile);
+        return 1;
+    }
     if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;

@@ -1,5 +1,6 @@
 #include "core/bootstrap/GameContainer.h"
 
+#include "combat/camera/CameraController.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 
 #include "engine/data/Reflect.h"
@@ -10,6 +11,12 @@ ENGINE_REGISTER(LocalGameContainer)
 void GameContainer::Reflect(engine::Reflector<GameContainer>& r) {
     r.Field("_textsSettings", &GameContainer::_textsSettings)
         .Field("PlayableGameCenterPoint", &GameContainer::PlayableGameCenterPoint);
+}
+
+engine::Camera* GameContainer::MainCamera() const {
+    CameraController* rig = GetCameraController();
+    engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
+    return engine::Object::IsAlive(camera) ? camera : nullptr;
 }
 
 engine::Transform* GameContainer::DefaultSpawnObjectsRoot() const {

@@ -6,6 +6,7 @@
 #include "levels/results/FinishWinScreen.h"
 
 #include "core/bootstrap/BehaviourUtils.h"
+#include "media/assets/GuidMapper.h"
 #include "core/save/StatisticsManager.h"
 #include "core/states/GameStateManager.h"
 #include "core/utils/RendererUtils.h"
@@ -14,6 +15,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/screens/ScreensManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflect.h"
@@ -105,11 +107,16 @@ CameraController* CommonLevelsManager::CurrentCameraController() const {
 void CommonLevelsManager::CreateLevel() {
     _lastCreateSucceeded = false;
     if (!_currentLocationsSettings) {
-        engine::Log::Error("CommonLevelsManager has no level catalogue");
+        engine::Log::Error("CommonLevelsManager has no level catalogue (field _currentLocationsSettings of the scene's " +
+                           GetSceneObject()->GetName() + ")");
+        FailWithoutLevel();
         return;
     }
     CommonLocationInfo* location = _currentLocationsSettings->CurrentLocation();
-    if (!location) return; // the catalogue said what is wrong
+    if (!location) {
+        FailWithoutLevel(); // the catalogue said what is wrong
+        return;
+    }
     CreateLevel(location->CurrentLevel(), location);
 }
 
@@ -118,10 +125,7 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     CommonLevel* levelTemplate = levelInfo ? levelInfo->LevelTemplate() : nullptr;
     if (!levelTemplate) {
         // Keep the level we have rather than leave the player with none.
-        engine::Log::Error("Can't create the level " +
-                           (levelInfo ? levelInfo->LevelTemplateAsset.Name() + " (" + levelInfo->LevelTemplateAsset.AssetGuid + ")"
-                                      : std::string("(none)")) +
-                           ": its template is missing or has no CommonLevel");
+        engine::Log::Error("Can't create the level " + DescribeEntry(levelInfo));
         return;
     }
     if (CommonLevel* old = CurrentLevel()) {
@@ -144,7 +148,7 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     engine::SceneObject* instance = levelTemplate ? engine::Instantiate(*levelTemplate->GetSceneObject()) : nullptr;
     CommonLevel* level = instance ? instance->GetComponent<CommonLevel>() : nullptr;
     if (!level) {
-        engine::Log::Error("Can't create the level " + levelInfo->LevelTemplateAsset.Name());
+        engine::Log::Error("Can't create the level " + DescribeEntry(levelInfo));
         return;
     }
     _currentLevel = level;
@@ -167,6 +171,18 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     _lastCreateSucceeded = true;
 }
 
+std::string CommonLevelsManager::DescribeEntry(const CommonLevelInfo* levelInfo) const {
+    if (!levelInfo) return "(no level entry)";
+    const AssetLink& link = levelInfo->LevelTemplateAsset;
+    std::string where;
+    if (CommonLocationsSettings* catalogue = _currentLocationsSettings.get())
+        where = " (level catalogue " + catalogue->Describe() + ", " + catalogue->FieldPathOf(levelInfo) + ".AssetGuid)";
+    if (link.AssetGuid.empty()) return "with no guid" + where + ": the entry names no level template";
+    if (link.FullPath().empty())
+        return link.AssetGuid + where + ": the guid is not in the guid map " + GuidMapper::GuidsPath();
+    return link.Name() + " (" + link.FullPath() + ")" + where + ": its template is missing or has no CommonLevel";
+}
+
 void CommonLevelsManager::SendLevelEvent(const char* name, const LevelEventData& data) {
     AnalyticsManager* analytics = AnalyticsManager::Instance();
     analytics->SendEvent(name, data, AnalyticsType::All);
@@ -180,7 +196,7 @@ void CommonLevelsManager::StartLevel() {
         return;
     }
     StatisticsManager* stats = StatisticsManager::Instance();
-    stats->SetStartedLevelsCount(stats->StartedLevelsCount() + 1);
+    stats->SetStartedLevelsCount(StatisticsManager::Increment(stats->StartedLevelsCount(), StatisticsManager::StartedLevelsCountKey));
     LevelEventData data = AnalyticsEvents::LevelStartParameters(_currentLevelAnalytics);
     EditStartEventData(data);
     SendLevelEvent(AnalyticsKeys::Levels::LevelStart, data);
@@ -205,16 +221,23 @@ void CommonLevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishI
     ++_won;
     StatisticsManager* stats = StatisticsManager::Instance();
     CommonLevel* level = CurrentLevel();
-    if (_useAnotherCounterForBonusLevel && level && level->LevelType() == LevelTypes::Bonus)
-        stats->SetCompletedBonusLevelsCount(stats->CompletedBonusLevelsCount() + 1);
-    else
-        stats->SetCompletedLevelsCount(stats->CompletedLevelsCount() + 1);
-    stats->SetCurrentLocationLevelIndex(stats->CurrentLocationLevelIndex() + 1);
+    // The count and the level index in one save: a kill between two writes
+    // would replay a counted level or skip an uncounted one.
+    stats->RecordWin(_useAnotherCounterForBonusLevel && level && level->LevelType() == LevelTypes::Bonus);
 }
 
 void LevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocationInfo* location) {
     CommonLevelsManager::CreateLevel(levelInfo, location);
     if (_lastCreateSucceeded) GameStateManager::Instance()->SetGameState(GameState::Menu);
+    else FailWithoutLevel();
+}
+
+void CommonLevelsManager::FailWithoutLevel() {
+    // With a level kept from before the player can go on; with none there is
+    // nothing to play, and waiting would hang the game (and any script).
+    if (CurrentLevel()) return;
+    engine::Log::Error("No level could be created (see the error above): the game can't start; quitting");
+    engine::Application::Quit(1);
 }
 
 void LevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) {

@@ -2,6 +2,8 @@
 #include "levels/results/FinishScreenBase.h"
 #include "levels/results/FinishWinScreen.h"
 
+#include "combat/finish/LevelFinishController.h"
+#include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "services/ads/AdvertisementManager.h"
 
@@ -62,8 +64,10 @@ bool FinishWinScreen::Show() {
     return true;
 }
 
-bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) {
-    if (!FinishScreenBase::Hide(data)) return false;
-    _isFatalityCompleted = false;
-    return true;
+bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) { return FinishScreenBase::Hide(data); }
+
+bool FinishWinScreen::IsFatalityCompleted() const {
+    auto* level = dynamic_cast<Level*>(CommonLevelsManager::Instance()->CurrentLevel());
+    ::LevelFinishController* finish = level ? level->LevelFinishController() : nullptr;
+    return finish && finish->IsFatalityCompleted();
 }
