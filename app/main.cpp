@@ -18,9 +18,12 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <memory>
 
@@ -52,6 +55,20 @@ nlohmann::json GameReport() {
     }
     return g;
 }
+// Kill tests (tools/kill_test.py) ask for a kill at the Nth save-file rename
+// of the run: RAGDOLL_KILL_AT_RENAME=N, or N:after for just after it.
+void ArmKillTestHook() {
+    const char* value = std::getenv("RAGDOLL_KILL_AT_RENAME");
+    if (!value || !*value) return;
+    char* end = nullptr;
+    long n = std::strtol(value, &end, 10);
+    bool after = std::string_view(end) == ":after";
+    if (n <= 0 || (*end && !after)) {
+        engine::Log::Error(std::string("RAGDOLL_KILL_AT_RENAME=") + value + ": expected N or N:after with N >= 1");
+        return;
+    }
+    engine::AtomicFile::SetKillAtRename(n, after);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +82,8 @@ int main(int argc, char** argv) {
         std::fputs(HelpText(), stdout);
         return 0;
     }
+
+    if (options.dev) ArmKillTestHook();
 
     if (!options.scenario.empty()) {
         ScenarioOptions lab;

@@ -4,6 +4,7 @@
 #include "levels/lifecycle/CommonLevelsManager.h"
 
 #include "engine/data/Reflect.h"
+#include "engine/render/Camera.h"
 
 ENGINE_REGISTER(GameContainer)
 ENGINE_REGISTER(LocalGameContainer)
