@@ -168,11 +168,14 @@ def run_renames(args, checker_factory, work):
                 return kills
             kills += 1
             state = checker.check(folder, when)
+            before = checker.completed
             code = subprocess.run(game_command(args, folder, 1, args.seed + 1), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL, timeout=args.timeout).returncode
             if code != 0:
                 raise Failure(f"{when}: the next run ended with code {code}")
             resumed = checker.check(folder, when + ", then one more level")
+            if checker.completed - before > 1:
+                raise Failure(f"{when}: one more level added {checker.completed - before} completed levels ({resumed})")
             if args.verbose:
                 print(f"{when}: {state} -> {resumed}", flush=True)
     return kills
