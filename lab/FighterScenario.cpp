@@ -23,8 +23,8 @@ std::optional<nlohmann::json> ReadMerged(const std::string& asked, int depth, st
     if (name.empty()) {
         std::string names;
         for (const std::string& n : FighterScenario::Names()) names += (names.empty() ? "" : ", ") + n;
-        engine::Log::Error("No scenario named \"" + asked + "\" in " + engine::Resources::DataRoot() + "/Scenarios; the scenarios are: " +
-                           (names.empty() ? "(none)" : names));
+        engine::Log::Error("No scenario named \"" + asked + "\" (there is no " + engine::Resources::DataRoot() + "/Scenarios/" + asked +
+                           ".json, in any letter case); the scenarios are: " + (names.empty() ? "(none)" : names));
         return std::nullopt;
     }
     auto path = engine::Resources::DataFilePath("Scenarios/" + name + ".json");
