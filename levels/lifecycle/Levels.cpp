@@ -131,6 +131,11 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     if (CommonLevel* old = CurrentLevel()) {
         old->Dispose();
         old->OnLevelFinished.RemoveListener(_finishToken);
+        // Destroy waits for the end of the frame. Until then the old level
+        // would take part in this frame's physics steps, lying in the same
+        // place as the new one: its bodies pushed the new fighters apart (once
+        // into a death zone, a loss before the start). Out of the world now.
+        old->GetSceneObject()->SetActive(false);
         engine::Destroy(old->GetSceneObject());
         _currentLevel = nullptr;
     }

@@ -4,6 +4,7 @@
 #include "../support/EngineFixture.h"
 
 #include "combat/camera/CameraController.h"
+#include "combat/characters/CharacterBase.h"
 #include "combat/finish/FatalityStartScreen.h"
 #include "combat/finish/LevelFinishController.h"
 #include "core/bootstrap/GameContainer.h"
@@ -18,6 +19,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/SaveStore.h"
 
@@ -161,4 +164,30 @@ TEST_F(PhysicsAtBootTest, TheContentFoldersPhysicsSettingsApplyToTheGamesWorld) 
     ASSERT_GE(ground, 0);
     EXPECT_EQ(s.collisionMasks[size_t(ragdoll)] & (1u << ground), 0u);
     EXPECT_NE(s.collisionMasks[size_t(ragdoll)] & (1u << ragdoll), 0u);
+}
+
+// A level is replaced in the middle of a frame (the result screen's button);
+// the frame's physics steps come after, and must not see the old level.
+TEST_F(LevelTeardownTest, AReplacedLevelTakesNoPartInTheNewLevelsFirstPhysicsSteps) {
+    Boot();
+    CommonLevel* old = Levels()->CurrentLevel();
+    auto* oldLevel = dynamic_cast<Level*>(old);
+    ASSERT_TRUE(oldLevel);
+    CharacterBase* oldPlayer = oldLevel->GetCharacter(CharacterTeam::Player);
+    ASSERT_TRUE(oldPlayer && oldPlayer->CenterPoint());
+    const glm::vec3 at = oldPlayer->CenterPoint()->GetPosition();
+    auto inOldLevel = [&](engine::Collider* c) {
+        for (engine::Transform* t = c->GetTransform(); t; t = t->GetParent())
+            if (t == old->GetTransform()) return true;
+        return false;
+    };
+    int before = 0;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(at, 3.0f)) before += inOldLevel(c);
+    ASSERT_GT(before, 0) << "the old level's fighter and ground are there";
+
+    Levels()->CreateLevel(); // the same entry again: the level was not won
+    ASSERT_NE(Levels()->CurrentLevel(), old);
+    int after = 0;
+    for (engine::Collider* c : engine::Physics::OverlapSphere(at, 3.0f)) after += inOldLevel(c);
+    EXPECT_EQ(after, 0) << "colliders of the replaced level are still in the world";
 }
