@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 const char* HelpText() {
@@ -16,6 +17,8 @@ const char* HelpText() {
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
            "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert\n"
+           "  --size WxH          window (or headless screen) size in pixels, e.g. 720x1280 for portrait;\n"
+           "                      default 1280x720\n"
            "  --dev               developer mode (test keys; RAGDOLL_KILL_AT_RENAME=N[:after] kills\n"
            "                      the game at its Nth save-file rename, for kill tests)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
@@ -93,6 +96,18 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            std::string_view text(v);
+            size_t x = text.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseNumber(std::string(text.substr(0, x)).c_str(), w) ||
+                !ParseNumber(std::string(text.substr(x + 1)).c_str(), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--size needs WIDTHxHEIGHT, each 64..16384 (e.g. 720x1280)";
+                return false;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (a == "--report") {
             if (!value(v)) return false;
             o.reportFile = v;

@@ -14,6 +14,9 @@ struct Options {
     std::string screenshotFile;
     /// Folder for screenshots of the game's telling moments (menu, duel, slow motion, ...).
     std::string shotsDir;
+    /// Window (or headless screen) size in pixels.
+    int width = 1280;
+    int height = 720;
     bool dev = false;
     /// A fighter-lab scenario of data/Scenarios to run instead of the game.
     std::string scenario;

@@ -6,7 +6,9 @@
 #include "lab/DuelRunner.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
+#include "economy/rewards/LevelRewardsManager.h"
 #include "lab/AutoplayDriver.h"
+#include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
@@ -125,6 +127,8 @@ int main(int argc, char** argv) {
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
     windowSettings.title = "Ragdoll Duel";
+    windowSettings.width = options.width;
+    windowSettings.height = options.height;
     windowSettings.msaaSamples = 4;
     // F12 shots go beside the save files, not into whatever folder the game was started from.
     windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
@@ -134,6 +138,8 @@ int main(int argc, char** argv) {
     Level::SetDeveloperMode(options.dev);
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
     engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
+    CameraFramingStatistics::Instance()->DummyCall();
+    engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 
     // The last frame's own pixels (UI included) go to the screenshot as it is presented.
     bool screenshotTaken = false;
@@ -159,6 +165,9 @@ int main(int argc, char** argv) {
         if (!options.reportFile.empty()) engine.WriteReport(options.reportFile);
         return 1;
     }
+    // Made now so that the report knows the balances the run started with.
+    LevelRewardsManager::Instance()->DummyCall();
+    engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
     if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
