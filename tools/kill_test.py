@@ -4,13 +4,14 @@ and again, and after every kill the save folder must hold only whole save
 files and progress that neither went back nor counted a level twice.
 
   tools/kill_test.py --kills 300                 # random kills over a long autoplay
-  tools/kill_test.py --renames                   # a kill at each save-file rename of a level
+  tools/kill_test.py --renames                   # a kill at each save-file rename of three levels
   tools/kill_test.py --kills 20 --renames --max-renames 12 --seed 3   # the short ctest run
 
 Random mode starts `ragdoll --headless --dev --autoplay` on one save folder
 and kills it after a random real time (0 .. --max-delay s); now and then a
-run is let through to its end so that play goes on. Rename mode runs two
-levels from a fresh folder with RAGDOLL_KILL_AT_RENAME=N (N:after) for each
+run is let through to its end so that play goes on. Rename mode runs three
+levels from a fresh folder (the third one starts after the step from the
+tutorial location to the first main location) with RAGDOLL_KILL_AT_RENAME=N (N:after) for each
 rename N of the run, just before and just after it, checks the folder,
 then plays one more level on it and checks again.
 
@@ -158,13 +159,13 @@ def run_renames(args, checker_factory, work):
             os.makedirs(folder)
             checker = checker_factory()
             env = dict(os.environ, RAGDOLL_KILL_AT_RENAME=f"{n}:after" if after else str(n))
-            code = subprocess.run(game_command(args, folder, 2, args.seed), env=env, stdout=subprocess.DEVNULL,
+            code = subprocess.run(game_command(args, folder, args.rename_levels, args.seed), env=env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL, timeout=args.timeout).returncode
             when = f"kill {'after' if after else 'before'} rename {n}"
             if code != -signal.SIGKILL:
                 if code != 0:
                     raise Failure(f"{when}: the run ended with code {code}")
-                print(f"rename {n}: the two-level run has fewer renames; {kills} rename kills done", flush=True)
+                print(f"rename {n}: the {args.rename_levels}-level run has fewer renames; {kills} rename kills done", flush=True)
                 return kills
             kills += 1
             state = checker.check(folder, when)
@@ -187,8 +188,9 @@ def main():
     parser.add_argument("--content", default=os.path.join(ROOT, "data"), help="the designer data folder")
     parser.add_argument("--kills", type=int, default=0, help="random kills over one save folder")
     parser.add_argument("--max-delay", type=float, default=2.0, help="longest real seconds before a random kill")
-    parser.add_argument("--renames", action="store_true", help="a kill at each save-file rename of two levels")
+    parser.add_argument("--renames", action="store_true", help="a kill at each save-file rename of --rename-levels levels")
     parser.add_argument("--max-renames", type=int, default=1000, help="stop the rename mode after this many")
+    parser.add_argument("--rename-levels", type=int, default=3, help="levels of each run of the rename mode")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--timeout", type=float, default=300, help="real seconds a run may take")
     parser.add_argument("--keep", action="store_true", help="keep the save folders")

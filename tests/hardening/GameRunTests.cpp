@@ -119,7 +119,7 @@ TEST_F(GameRunTest, FatalDataErrorsEndTheRunWithAnErrorAndExitCode1) {
 
 TEST_F(GameRunTest, AnEmptyOptionValueIsRefusedWithExitCode2) {
     for (const char* option : {"--data-dir", "--content-dir", "--report", "--screenshot", "--shots", "--scenario", "--frames",
-                               "--seed", "--levels", "--duels"}) {
+                               "--seed", "--levels", "--duels", "--size"}) {
         SCOPED_TRACE(option);
         GameRun run = Run({"--headless", "--frames", "1", option, ""}, 30);
         EXPECT_EQ(run.code, 2) << run.output;
