@@ -20,7 +20,6 @@
 // (ENGINE_ENUM), else as integers.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -266,64 +265,44 @@ template <class T> struct FieldCodec<std::optional<T>> {
 
 // ---------------------------------------------------------------- references
 
-namespace detail {
-/// Reads {"ref": "path"} / {"instance": id} / null and hands the resolved T to
-/// `set` once the whole template is built (references may point forward).
-template <class T, class Set> bool ReadReference(const nlohmann::json& v, ReadContext& ctx, Set set) {
-    if (v.is_null()) return true;
-    if (!v.is_object() || !(v.contains("ref") || v.contains("instance"))) {
-        ctx.Error("expected a reference {\"ref\": \"path\"} or null");
-        return false;
-    }
-    std::string where = ctx.Path();
-    ReadContext* context = &ctx;
-    ctx.Defer([set, v, where, context] {
-        SceneObject* o = context->ResolveObject(v);
-        if (!o) {
-            context->Error(where + ": nothing found at " + v.dump());
-            return;
-        }
-        if constexpr (std::is_same_v<T, SceneObject>) set(o);
-        else if constexpr (std::is_same_v<T, Transform>) set(o->GetTransform());
-        else {
-            T* component = o->GetComponent<T>();
-            if (!component) context->Error(where + ": object '" + o->GetName() + "' has no " + ClassName<T>());
-            set(component);
-        }
-    });
-    return true;
-}
-
-template <class T> nlohmann::json WriteReference(T* v, WriteContext& ctx) {
-    if (!v || v->IsDestroyed()) return nullptr;
-    const Transform* t = v->GetTransform();
-    std::string path;
-    if (ctx.PathTo(t, path)) return {{"ref", path}};
-    return {{"instance", t->GetSceneObject()->GetInstanceID()}};
-}
-} // namespace detail
-
 /// A reference to a scene object or component: {"ref": "Path/From/Root"}
 /// (the template root itself is "" or "."), or null. The field's type picks
 /// the component on the object found.
 template <class T> struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Asset, T>>> {
     static bool Read(const nlohmann::json& v, T*& out, ReadContext& ctx) {
         out = nullptr;
+        if (v.is_null()) return true;
+        if (!v.is_object() || !(v.contains("ref") || v.contains("instance"))) {
+            ctx.Error("expected a reference {\"ref\": \"path\"} or null");
+            return false;
+        }
+        std::string where = ctx.Path();
         T** slot = &out;
-        return detail::ReadReference<T>(v, ctx, [slot](T* found) { *slot = found; });
+        ReadContext* context = &ctx;
+        ctx.Defer([slot, v, where, context] {
+            SceneObject* o = context->ResolveObject(v);
+            if (!o) {
+                context->Error(where + ": nothing found at " + v.dump());
+                return;
+            }
+            if constexpr (std::is_same_v<T, SceneObject>) *slot = o;
+            else if constexpr (std::is_same_v<T, Transform>) *slot = o->GetTransform();
+            else {
+                *slot = o->GetComponent<T>();
+                if (!*slot) context->Error(where + ": object '" + o->GetName() + "' has no " + ClassName<T>());
+            }
+        });
+        return true;
     }
-    static nlohmann::json Write(T* const& v, WriteContext& ctx) { return detail::WriteReference(v, ctx); }
-};
-
-/// The same reference held weakly: for fields that can outlive their target
-/// (a screen's reference into the current level).
-template <class T> struct FieldCodec<ObjectRef<T>, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Asset, T>>> {
-    static bool Read(const nlohmann::json& v, ObjectRef<T>& out, ReadContext& ctx) {
-        out = {};
-        ObjectRef<T>* slot = &out;
-        return detail::ReadReference<T>(v, ctx, [slot](T* found) { *slot = ObjectRef<T>(found); });
+    static nlohmann::json Write(T* const& v, WriteContext& ctx) {
+        if (!v || v->IsDestroyed()) return nullptr;
+        const Transform* t = nullptr;
+        if constexpr (std::is_same_v<T, SceneObject>) t = v->GetTransform();
+        else t = v->GetTransform();
+        std::string path;
+        if (ctx.PathTo(t, path)) return {{"ref", path}};
+        return {{"instance", t->GetSceneObject()->GetInstanceID()}};
     }
-    static nlohmann::json Write(const ObjectRef<T>& v, WriteContext& ctx) { return detail::WriteReference(v.Get(), ctx); }
 };
 
 /// A settings asset: its resource path ("Settings/Texts"), {"guid": "..."},

@@ -39,7 +39,8 @@ public:
     /// Metres in front of the camera below which an on-screen marker hides.
     float _distanceToHideTarget = 0;
     SceneObjectsSwitcher _activitySwitcher;
-    /// Held weakly: the game camera goes away with its level while the marker stays.
+    /// Found at Initialize (never designer data), and held weakly: the game
+    /// camera goes away with its level while the marker stays.
     engine::ObjectRef<engine::Camera> _currentCamera;
     engine::ObjectRef<engine::Camera> _uiCamera;
 
@@ -109,9 +110,7 @@ public:
             .Field("_arrowPoint", &B::_arrowPoint)
             .Field("_offscreenSwicher", &B::_offscreenSwicher)
             .Field("_distanceToHideTarget", &B::_distanceToHideTarget)
-            .Field("_activitySwitcher", &B::_activitySwitcher)
-            .Field("_currentCamera", &B::_currentCamera)
-            .Field("_uiCamera", &B::_uiCamera);
+            .Field("_activitySwitcher", &B::_activitySwitcher);
     }
 
 protected:
