@@ -13,6 +13,7 @@
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "media/assets/GuidMapper.h"
+#include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
@@ -21,6 +22,7 @@
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/platform/NetworkAccess.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
@@ -123,6 +125,10 @@ int main(int argc, char** argv) {
     config.saveDir = options.dataDir;
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
+    // A headless run stays on the machine (tests, CI, bots); the window is the player's game.
+    engine::NetworkAccess::Set(options.offline    ? engine::NetworkAccessMode::Offline
+                               : options.headless ? engine::NetworkAccessMode::LoopbackOnly
+                                                  : engine::NetworkAccessMode::Online);
 
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
@@ -138,6 +144,7 @@ int main(int argc, char** argv) {
     Level::SetDeveloperMode(options.dev);
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
     engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
+    engine.AddReportSection("remote", [] { return RemoteManager::HasInstance() ? RemoteManager::Instance()->Report() : nlohmann::json::object(); });
     CameraFramingStatistics::Instance()->DummyCall();
     engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 
