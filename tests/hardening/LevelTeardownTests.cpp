@@ -13,7 +13,8 @@
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/results/FinishWinScreen.h"
-#include "ui/markers/WorldObjectConnectorUiElement.h"
+#include "ui/markers/TransformWorldObjectConnectorUiElement.h"
+#include "ui/markers/WorldObjectConnectorTransformTarget.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/Layers.h"
@@ -66,10 +67,17 @@ TEST_F(LevelTeardownTest, TheContainersCameraIsTheCurrentLevelsAndMarkersFollowI
     EXPECT_EQ(GameContainer::Instance()->MainCamera(), first);
     GameStateManager::Instance()->SetGameState(GameState::Game);
     Frames(5);
-    std::vector<WorldObjectConnectorUiElement*> markers;
-    for (engine::Transform* root : Runtime().Roots())
-        for (auto* m : root->GetSceneObject()->GetComponentsInChildren<WorldObjectConnectorUiElement>(true)) markers.push_back(m);
-    ASSERT_FALSE(markers.empty()) << "the health bars' markers";
+    // A screen's marker over a target that outlives the levels.
+    auto* target = engine::SceneObject::Create("MarkerTarget")->AddComponent<WorldObjectConnectorTransformTarget>();
+    engine::DontDestroyOnLoad(target->GetSceneObject());
+    engine::SceneObject* markerObject = engine::SceneObject::Create("Marker");
+    engine::DontDestroyOnLoad(markerObject);
+    engine::SceneObject* point = engine::SceneObject::Create("Point", markerObject->GetTransform());
+    auto* marker = markerObject->AddComponent<TransformWorldObjectConnectorUiElement>();
+    marker->_targetPoint = point;
+    marker->_activitySwitcher.enabledSceneObjects = {point};
+    marker->Initialize(target);
+    std::vector<TransformWorldObjectConnectorUiElement*> markers{marker};
     for (int level = 0; level < 2; ++level) {
         SCOPED_TRACE(level);
         if (level > 0) {
@@ -80,14 +88,13 @@ TEST_F(LevelTeardownTest, TheContainersCameraIsTheCurrentLevelsAndMarkersFollowI
         engine::Camera* camera = LevelCamera();
         ASSERT_TRUE(camera);
         EXPECT_EQ(GameContainer::Instance()->MainCamera(), camera);
-        for (WorldObjectConnectorUiElement* m : markers)
-            if (m->HasTarget() && m->IsActiveAndEnabled()) EXPECT_EQ(m->_currentCamera.Get(), camera);
+        for (auto* m : markers) EXPECT_EQ(m->_currentCamera.Get(), camera);
     }
     // Torn down with the level destroyed under them: the markers forget its camera.
     engine::Camera* gone = LevelCamera();
     engine::Destroy(Levels()->CurrentLevel()->GetSceneObject());
     Frames(3); // under AddressSanitizer a read of the freed camera or fighter stops the test here
-    for (WorldObjectConnectorUiElement* m : markers) EXPECT_NE(m->_currentCamera.Get(), gone);
+    for (auto* m : markers) EXPECT_NE(m->_currentCamera.Get(), gone);
 }
 
 TEST_F(LevelTeardownTest, TheWinScreenShowsItsFatalityObjectsAfterAPerfectFinishingSequence) {
