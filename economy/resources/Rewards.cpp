@@ -1,0 +1,6 @@
+#include "economy/resources/RewardSO.h"
+
+#include "engine/data/Reflect.h"
+#include "engine/ui/Sprite.h"
+
+ENGINE_REGISTER(RewardSO)
