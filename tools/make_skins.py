@@ -331,6 +331,29 @@ def icon(skin_id, skin_look, accessories, background, locked):
     write_png("Skins/%s%s.png" % (skin_id, "_locked" if locked else ""), size, size, px)
 
 
+def price_icons():
+    """The shop's price marks: a gem (premium currency) and a play sign (a rewarded advert)."""
+    def gem(x, y):
+        cx, cy = x - 31.5, y - 31.5
+        d = abs(cx) / 26 + abs(cy) / 28
+        if d > 1:
+            return (0, 0, 0, 0)
+        shade = 255 if cx + cy < 0 else 200
+        return (int(0.35 * shade), int(0.85 * shade), shade, 255)
+
+    def ad(x, y):
+        d = max(abs(x - 31.5) - 26, abs(y - 31.5) - 20)
+        if d > 0:
+            return (0, 0, 0, 0)
+        px, py = x - 26, y - 31.5
+        if 0 <= px <= 16 and abs(py) <= (16 - px) * 0.7:
+            return (255, 255, 255, 255)
+        return (230, 70, 60, 255)
+
+    write_png("Skins/gem.png", 64, 64, gem)
+    write_png("Skins/ad.png", 64, 64, ad)
+
+
 # ---------------------------------------------------------------- writing
 
 def write(rel, obj):
@@ -366,6 +389,8 @@ ACCESSORY_SLOTS = ["Hat", "Eyes", "Mouth", "Cape", "GloveRight", "GloveLeft"]
 
 
 def main():
+    os.makedirs(os.path.join(ROOT, "data", "Sprites", "Skins"), exist_ok=True)
+    price_icons()
     for p in ("stripes", "checks", "dots", "scales", "panels", "denim", "fur", "torn"):
         pattern(p)
     for name, m in ACC_MATERIALS.items():
