@@ -145,6 +145,42 @@ def menu_button():
     write(path, d, 1)
 
 
+def win_screen_progress():
+    """The win screen's progress-skin bar: one step per won level, the skin offered when full."""
+    path = "data/Resources/Screens/FinishWinScreen.json"
+    d = load(path)
+    safe = child(d, "Safe")
+    base = "Safe/ProgressSkin/Panel/"
+    get = button("Get", "GET", "#2FA85A", [130, 56], [-16, 0], anchor=(1, 0.5), pivot=(1, 0.5), font=28)
+    get["children"].insert(0, node("Ad", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [22, 0], [30, 30]),
+                                   image("#FFFFFF", "Sprites/Skins/ad.png", aspect=True)))
+    child(get, "Label")["components"][0] = rect([0, 0], [1, 1], [0.5, 0.5], [14, 0], [-30, 0])
+    panel = node("Panel", stretch(), children=[
+        node("Pill", stretch(), image("#10131EC0", PANEL, sliced_border=BORDER)),
+        node("Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [56, 0], [88, 88]), image("#FFFFFF", None, aspect=True)),
+        node("Label", rect([0, 1], [1, 1], [0, 1], [112, -10], [-260, 30]), text("NEW SKIN", 24, "#FFE08A", "MiddleLeft")),
+        node("Bar", rect([0, 0], [1, 0], [0, 0], [112, 18], [-270, 34]), image("#2A3046", PANEL, sliced_border=BORDER), children=[
+            node("Fill", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-6, -6]),
+                 {"type": "UiImage", "fields": {"_color": "#5CCB5A", "_sprite": "Sprites/white.png", "_type": "Filled",
+                                                "_fillMethod": "Horizontal", "_fillOrigin": 0, "_fillAmount": 0,
+                                                "_raycastTarget": False}}),
+            node("Percent", stretch(), text("0%", 24))]),
+        get])
+    spot = node("ProgressSkin", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 236], [560, 104]),
+                {"type": "ProgressSkinUiController", "fields": {
+                    "_progressImage": {"ref": base + "Bar/Fill"}, "_rewardImage": {"ref": base + "Icon"},
+                    "_progressText": {"ref": base + "Bar/Percent"},
+                    "_completedProgressSwitcher": {"enabledSceneObjects": [{"ref": base + "Get"}], "disabledSceneObjects": []},
+                    "_emptyRewardSwitcher": {"enabledSceneObjects": [], "disabledSceneObjects": [{"ref": "Safe/ProgressSkin/Panel"}]},
+                    "_addSkinButton": {"ref": base + "Get"},
+                    "_isAutomaticControl": True, "_useFamilyProgressSkin": True,
+                    "_animationDelayToFill": 0.6, "_animationFillTime": 0.8,
+                    "_skinSettings": "Meta/ProgressSkinSettings"}},
+                children=[panel])
+    put_child(safe, spot)
+    write(path, d, 1)
+
+
 def main_scene():
     path = "data/Scenes/Main.json"
     d = load(path)
@@ -166,7 +202,12 @@ def main():
     write("data/Resources/Economy/UnlockRandomSpend.json", {"type": "SpendMainCurrencySettings", "fields": {
         "_mainCurrencyValue": RANDOM_PRICE[0], "_increaseDeltaValue": RANDOM_PRICE[1],
         "_offsetSaveKey": "shop_random_unlock_spend_offset"}}, 1)
+    os.makedirs(os.path.join(ROOT, "data", "Resources", "Meta"), exist_ok=True)
+    write("data/Resources/Meta/ProgressSkinSettings.json", {"type": "ProgressSkinSettings", "fields": {
+        "ProgressForAdd": 20, "ProgressTextFormat": "{0}%", "AddProgressAdPlacement": "add_skin_progress_screen",
+        "AddSkinAdPlacement": "add_skin_screen"}}, 1)
     menu_button()
+    win_screen_progress()
     main_scene()
 
 
