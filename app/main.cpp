@@ -11,6 +11,8 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "meta/skins/ExampleSkinResourceHandler.h"
+#include "services/deeplinks/DeepLinkHandler.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
@@ -39,6 +41,19 @@ private:
     engine::WindowService& _window;
     bool _fixed;
 };
+
+nlohmann::json SkinsReport() {
+    nlohmann::json s;
+    auto* skins = ExampleSkinResourceHandler::Instance();
+    s["owned"] = skins->PurchasedSkins();
+    s["used"] = skins->UsedSkin();
+    s["progressSkin"] = skins->LastProgressRewardId();
+    if (AutoplayDriver::HasInstance()) {
+        s["shopperBought"] = AutoplayDriver::Instance()->Shopper().BoughtIds();
+        s["shopperCoinsSpent"] = AutoplayDriver::Instance()->Shopper().CoinsSpent();
+    }
+    return s;
+}
 
 nlohmann::json GameReport() {
     nlohmann::json g;
@@ -129,7 +144,9 @@ int main(int argc, char** argv) {
     // Made now so that the report knows the balances the run started with.
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
-    if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
+    if (options.autoplay) AutoplayDriver::Instance()->Shopper().enabled = options.shopper;
+    engine.AddReportSection("skins", SkinsReport);
+    if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
     if (screenshotTaken && window->Screenshots().empty()) {

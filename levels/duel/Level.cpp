@@ -17,6 +17,7 @@
 #include "core/time/DelayManager.h"
 #include "core/time/TimeManager.h"
 #include "economy/resources/RewardSO.h"
+#include "core/save/StatisticsManager.h"
 #include "meta/skins/ExampleSkinResourceHandler.h"
 
 #include "engine/core/SceneObject.h"
@@ -131,6 +132,8 @@ void Level::Initialize() {
 
 void Level::DressFighters() {
     auto* skins = ExampleSkinResourceHandler::Instance();
+    // Skins earned by levels come with the level after the win that reached them.
+    skins->CollectReached(SkinGetType::Level, StatisticsManager::Instance()->CompletedLevelsCount());
     ISkinReward* worn = skins->UsedSkinReward();
     auto* enemySkin = dynamic_cast<ISkinReward*>(_enemySkin.get());
     if (_enemySkin && !enemySkin)

@@ -196,6 +196,18 @@ public:
         if (auto pick = ListUtills::GetRandomElement(left)) pick->Collect();
     }
 
+    /// Owns every listed skin whose requirement of `type` is reached by
+    /// `value` (Level skins by the levels completed); one save for all.
+    void CollectReached(SkinGetType type, int32_t value) {
+        ChangeScope scope(*this);
+        for (const auto& reward : _availableSkins) {
+            auto* skin = dynamic_cast<ISkinReward*>(reward.get());
+            if (!skin || !reward->CanCollect()) continue;
+            const SkinProgressInfo need = skin->GetSkinInfo(type);
+            if (need.Type == type && need.Value > 0 && value >= need.Value) skin->Collect();
+        }
+    }
+
     // ------------------------------------------------------------ progress skin
 
     /// The skin being earned by percent progress. A stored one that is no

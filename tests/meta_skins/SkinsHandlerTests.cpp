@@ -135,6 +135,16 @@ TEST_F(SkinsHandlerTest, EmptyListsAreErrorsNotCrashes) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "_skinGetInfos is empty"));
 }
 
+TEST_F(SkinsHandlerTest, LevelSkinsAreOwnedOnceTheirLevelIsReached) {
+    auto level = Skin("level", {{SkinGetType::Level, 10}});
+    auto* handler = Family({first}, {first, level, coins});
+    handler->CollectReached(SkinGetType::Level, 9);
+    EXPECT_EQ(level->CurrentSkinState(), SkinState::Locked);
+    handler->CollectReached(SkinGetType::Level, 10);
+    EXPECT_EQ(level->CurrentSkinState(), SkinState::Unlocked);
+    EXPECT_EQ(coins->CurrentSkinState(), SkinState::Locked);
+}
+
 TEST_F(SkinsHandlerTest, UnlockRandomOwnsOneNotOwnedSkinUntilAllAreOwned) {
     auto* handler = Start();
     for (int i = 0; i < 4; ++i) handler->UnlockRandom();
