@@ -17,6 +17,8 @@
 #include "levels/results/GameScreen.h"
 #include "meta/shop/ShopScreenBase.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/privacy/PrivacyPolicyPopup.h"
+#include "services/rate/RatePopup.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Engine.h"
@@ -30,6 +32,7 @@
 #include "engine/mobile/SimulatedAdView.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -42,14 +45,14 @@ float Between(engine::Random& random, glm::vec2 range) { return random.Range(ran
 
 bool IsShown(const ScreenBase* screen) { return screen && screen->IsActive() && !screen->IsHiding(); }
 
-glm::vec2 Middle(const engine::Button* button) {
+glm::vec2 Middle(const engine::Selectable* button) {
     auto* rect = button->GetSceneObject()->GetComponent<engine::RectTransform>();
     if (!rect) return glm::vec2(button->GetTransform()->GetPosition());
     auto corners = rect->GetWorldCorners();
     return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
 }
 
-bool IsUsable(const engine::Button* button) {
+bool IsUsable(const engine::Selectable* button) {
     return engine::Object::IsAlive(button) && button->IsActiveAndEnabled() && button->IsInteractable();
 }
 } // namespace
@@ -92,6 +95,16 @@ void AutoplayDriver::Update() {
         Advert(view);
         return;
     }
+    // A prompt over the game takes the pointer until it is answered.
+    if (auto* consent = ShownPopup<PrivacyPolicyPopup>()) {
+        Consent(consent);
+        return;
+    }
+    if (auto* rate = ShownPopup<RatePopup>()) {
+        Enter(Activity::Prompt);
+        if (!rate->closeButtons.empty()) TapWhenReady(rate->closeButtons.front());
+        return;
+    }
     ScreenBase* screen = ScreensManager::HasInstance() ? ScreensManager::Instance()->CurrentScreen() : nullptr;
     GameState state = GameStateManager::HasInstance() ? GameStateManager::Instance()->GetGameState() : GameState::None;
     if (auto* grading = dynamic_cast<FatalityStartScreen*>(screen); grading && IsShown(grading)) {
@@ -123,7 +136,7 @@ void AutoplayDriver::Update() {
 
 // ---------------------------------------------------------------- buttons
 
-bool AutoplayDriver::TapWhenReady(engine::Button* button) {
+bool AutoplayDriver::TapWhenReady(engine::Selectable* button) {
     if (!IsUsable(button)) return false;
     if (_seenButton != button) {
         _seenButton = button;
@@ -171,6 +184,20 @@ void AutoplayDriver::Shop(HorizontalShopScreen* shop) {
     Enter(Activity::Shop);
     if (!_shopTap) _shopTap = _shopper.ShopTap(*shop);
     if (_shopTap && TapWhenReady(_shopTap)) _shopTap = nullptr;
+}
+
+template <class T> T* AutoplayDriver::ShownPopup() {
+    if (!ScreensManager::HasInstance()) return nullptr;
+    for (PopupBase* popup : ScreensManager::Instance()->ShowedPopups())
+        if (auto* p = dynamic_cast<T*>(popup); p && IsShown(p)) return p;
+    return nullptr;
+}
+
+void AutoplayDriver::Consent(PrivacyPolicyPopup* popup) {
+    Enter(Activity::Prompt);
+    // As a player: tick the box, then accept.
+    if (popup->acceptToggle && !popup->acceptToggle->IsOn()) TapWhenReady(popup->acceptToggle);
+    else TapWhenReady(popup->acceptButton);
 }
 
 void AutoplayDriver::Result(engine::Button* next) {

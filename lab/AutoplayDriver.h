@@ -24,8 +24,10 @@
 
 namespace engine {
 class Button;
+class Selectable;
 class SimulatedAdView;
 }
+class PrivacyPolicyPopup;
 class CharacterBase;
 class Level;
 class FatalityStartScreen;
@@ -34,7 +36,7 @@ class HorizontalShopScreen;
 class AutoplayDriver : public SingletonBehaviour<AutoplayDriver> {
     ENGINE_TYPE(AutoplayDriver, SingletonBehaviour<AutoplayDriver>)
 public:
-    enum class Activity { Waiting, Menu, Fighting, Grading, Result, Advert, Shop };
+    enum class Activity { Waiting, Menu, Fighting, Grading, Result, Advert, Prompt, Shop };
 
     // ---- how it plays
     /// Chance of aiming at a Perfect stop, and at a Medium one; the rest aims at Bad.
@@ -87,7 +89,10 @@ private:
     void Result(engine::Button* next);
     void Advert(engine::SimulatedAdView* view);
     /// Taps `button` once it has been in view for the human pause; true when tapped.
-    bool TapWhenReady(engine::Button* button);
+    bool TapWhenReady(engine::Selectable* button);
+    /// The popup of type T on screen, if any.
+    template <class T> T* ShownPopup();
+    void Consent(PrivacyPolicyPopup* popup);
     void TapAt(glm::vec2 screen);
     void SetSteer(Steer steer);
     void PointerDown(glm::vec2 at);
@@ -100,7 +105,7 @@ private:
     AutoplayShopper _shopper;
     Activity _activity = Activity::Waiting;
     // buttons
-    const engine::Button* _seenButton = nullptr;
+    const engine::Selectable* _seenButton = nullptr;
     engine::Button* _menuTap = nullptr; // the shopper's SKINS tap, until made
     engine::Button* _shopTap = nullptr; // the shopper's next tap in the shop
     float _buttonWait = 0;
