@@ -14,6 +14,7 @@
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "meta/skins/ExampleSkinResourceHandler.h"
 #include "services/deeplinks/DeepLinkHandler.h"
+#include "services/marketing/MarketingBuilder.h"
 #include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     // Made now so that the report knows the balances the run started with.
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
+    Marketing::MarketingBuilder::Build(options.dev);
     if (options.autoplay) AutoplayDriver::Instance()->Shopper().enabled = options.shopper;
     engine.AddReportSection("skins", SkinsReport);
     if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
