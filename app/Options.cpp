@@ -23,9 +23,12 @@ const char* HelpText() {
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"
+           "  --shopper           with --autoplay, the bot also buys skins in the shop between levels\n"
            "  --levels N          stop after N levels have ended\n"
            "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
            "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
+           "  --deep-link VALUE   apply a marketing deep link at start (VALUE or ragdollduel://VALUE;\n"
+           "                      tools/install_desktop.sh makes the desktop open ragdollduel:// links so)\n"
            "  --offline           no network: the country lookup and remote settings fail at once\n"
            "                      (headless runs reach loopback addresses only; the window reaches https)\n"
            "  --help              show this text\n";
@@ -61,6 +64,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--offline") o.offline = true;
         else if (a == "--duel") o.duel = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--shopper") o.shopper = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
@@ -93,6 +97,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;
+        } else if (a == "--deep-link") {
+            if (!value(v)) return false;
+            // Outside input: short printable text only; it is matched, never used as a path or key.
+            std::string_view link(v);
+            bool printable = !link.empty() && link.size() <= 256;
+            for (char c : link) printable = printable && c > ' ' && c < 127;
+            if (!printable) { error = "--deep-link needs 1 to 256 printable characters without spaces"; return false; }
+            o.deepLink = v;
         } else if (a == "--size") {
             if (!value(v)) return false;
             std::string_view text(v);

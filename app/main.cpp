@@ -12,6 +12,8 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "meta/skins/ExampleSkinResourceHandler.h"
+#include "services/deeplinks/DeepLinkHandler.h"
 #include "services/marketing/MarketingBuilder.h"
 #include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
@@ -43,6 +45,19 @@ private:
     engine::WindowService& _window;
     bool _fixed;
 };
+
+nlohmann::json SkinsReport() {
+    nlohmann::json s;
+    auto* skins = ExampleSkinResourceHandler::Instance();
+    s["owned"] = skins->PurchasedSkins();
+    s["used"] = skins->UsedSkin();
+    s["progressSkin"] = skins->LastProgressRewardId();
+    if (AutoplayDriver::HasInstance()) {
+        s["shopperBought"] = AutoplayDriver::Instance()->Shopper().BoughtIds();
+        s["shopperCoinsSpent"] = AutoplayDriver::Instance()->Shopper().CoinsSpent();
+    }
+    return s;
+}
 
 nlohmann::json GameReport() {
     nlohmann::json g;
@@ -143,7 +158,9 @@ int main(int argc, char** argv) {
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
     Marketing::MarketingBuilder::Build(options.dev);
-    if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
+    if (options.autoplay) AutoplayDriver::Instance()->Shopper().enabled = options.shopper;
+    engine.AddReportSection("skins", SkinsReport);
+    if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
     if (screenshotTaken && window->Screenshots().empty()) {
