@@ -6,10 +6,12 @@
   data/Resources/Screens/Widgets/ShopSkinButton.json one skin: picture, state or price, selection
   data/Resources/Screens/Widgets/ShopSubsection.json a titled grid of skin buttons
   data/Resources/Economy/UnlockRandomSpend.json      the random unlock's rising coin price
+  data/Resources/Meta/ProgressSkinSettings.json      the progress skin's step and texts
 
-and adds the shop button to the menu (GameScreen) and the shop to the
-screens manager of the main scene (with the coins shown above it). Run it
-after tools/make_skins.py; existing files are edited in place.
+and adds the shop button to the menu (GameScreen), the progress-skin bar to
+the win screen (FinishWinScreen) and the shop to the screens manager of the
+main scene (with the coins shown above it). Run it after tools/make_skins.py;
+existing files are edited in place, so it can run on top of others' changes.
 """
 import hashlib
 import json
