@@ -24,8 +24,22 @@ MapState& Map() {
 }
 } // namespace
 
+namespace {
+std::string& ContentFolder() {
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
 std::string GuidMapper::GuidsPath() {
+    if (!ContentFolder().empty()) return (std::filesystem::path(ContentFolder()) / "guids.json").string();
     return (std::filesystem::path(engine::Application::StreamingAssetsPath()) / "guids").string();
+}
+
+void GuidMapper::UseContentFolder(const std::string& folder) {
+    ContentFolder() = folder;
+    Reset();
 }
 
 void GuidMapper::Parse() {
@@ -41,7 +55,7 @@ void GuidMapper::Parse() {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    state.map = ParseText(buffer.str(), path);
+    state.map = ContentFolder().empty() ? ParseText(buffer.str(), path) : ParseJsonText(buffer.str(), path);
 }
 
 std::string GuidMapper::GuidToAssetPath(std::string_view guid) {
