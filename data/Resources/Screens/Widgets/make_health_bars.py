@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Reference units of the 1280x720 canvas; a 720-wide portrait screen keeps the
 # same units, so two bars and their margins stay under 720.
-BAR = (300, 26)
+BAR = (280, 26)
 MARGIN = (36, 92)  # from the safe area's top corner: clear of the level number above the middle
 NAME_SIZE = 26
 SIDES = {
