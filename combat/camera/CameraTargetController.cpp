@@ -170,7 +170,8 @@ void CameraTargetController::UpdateFraming(float dt) {
         return;
     }
     float current = rig->AdditionalPositionOffset();
-    float speed = _framingPullBack > current ? _pullOutSpeed : _pullInSpeed;
+    // The result shot settles quickly on its own framing.
+    float speed = _framingPullBack > current || finished ? _pullOutSpeed : _pullInSpeed;
     rig->SetAdditionalPositionOffset(engine::Math::Lerp(current, _framingPullBack, speed * realDt));
 }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Adds the duel's pause to the game screen (data/Resources/Screens/GameScreen.json):
-a pause button at the top between the health bars, and the pause menu (its
-own canvas over the game, blocking touches: PAUSED, resume, quit), driven by
-a DuelPause on the screen. Edits the file in place, replacing what an earlier
-run added and keeping the rest, so it can be run on top of other changes:
+"""Lays out the duel's HUD on the game screen (data/Resources/Screens/GameScreen.json):
+adds a pause button at the top between the health bars and the pause menu
+(its own canvas over the game, blocking touches: PAUSED, resume, quit),
+driven by a DuelPause on the screen, and puts the tutorial hints at the
+bottom edge, under the camera's safe frame, so they never cover the
+fighters. Edits the file in place, replacing what an earlier run added and
+keeping the rest, so it can be run on top of other changes:
 
-    python3 tools/make_pause_ui.py
+    python3 tools/make_duel_hud.py
 """
 import json
 import os
@@ -13,6 +15,10 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCREEN = os.path.join(ROOT, "data", "Resources", "Screens", "GameScreen.json")
 NAMES = ("PauseButton", "PauseMenu")
+# Reference units from the screen's bottom edge to the tutorial hints (the camera
+# keeps the fighters above 18% of the height: 130 of 720).
+HINT_Y = 20
+HINT_WIDTH = 680
 
 
 def rect(anchor_min, anchor_max, pivot, pos, size):
@@ -53,7 +59,7 @@ def pause_button():
     bar = lambda name, x: {"name": name, "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [x, 0], [10, 30]),
                                                          image("#FFFFFF", sliced=False)]}
     return {"name": "PauseButton",
-            "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [64, 64]), image("#10131EC8", raycast=True),
+            "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -171], [64, 64]), image("#10131EC8", raycast=True),
                            {"type": "Button", "fields": {"_colors": {"highlightedColor": "#DDE4FF",
                                                                       "pressedColor": "#9AA4C8"}}}],
             "children": [bar("StrokeLeft", -9), bar("StrokeRight", 9)]}
@@ -80,6 +86,13 @@ def main():
     with open(SCREEN, encoding="utf-8") as f:
         screen = json.load(f)
     safe = next(c for c in screen["children"] if c["name"] == "Safe")
+    tutorial = next(c for c in safe["children"] if c["name"] == "Tutorial")
+    for hint in tutorial["children"]:
+        for component in hint["components"]:
+            if component["type"] == "RectTransform":
+                component["fields"]["_anchoredPosition"][1] = HINT_Y
+                # Narrow enough for a portrait phone (720 units across).
+                component["fields"]["_sizeDelta"][0] = HINT_WIDTH
     safe["children"] = [c for c in safe["children"] if c["name"] not in NAMES] + [pause_button()]
     screen["children"] = [c for c in screen["children"] if c["name"] not in NAMES] + [pause_menu()]
     screen["components"] = [c for c in screen["components"] if c["type"] != "DuelPause"] + [
