@@ -26,6 +26,10 @@ MIN_FORCE = 50
 # Slow motion after a strong hit: scale, easing in (real s), hold (real s).
 HIT_SLOWMO = {"TimeScale": 0.25, "SwitchDuration": 0.12}
 HIT_SLOWMO_HOLD = 0.45
+# A strong hit freezes the fight for 3 frames first (real seconds).
+HIT_STOP = 0.05
+# Camera shake of a knock-out blow (m, real s); weaker hits shake less.
+HIT_SHAKE = (0.12, 0.25)
 
 WIN_INFO = {"FinishTime": {"TimeScale": 0.3, "SwitchDuration": 0.25}, "Duration": 1.6, "SoundName": "win"}
 LOSE_INFO = {"FinishTime": {"TimeScale": 0.3, "SwitchDuration": 0.25}, "Duration": 1.6, "SoundName": "lose"}
@@ -465,6 +469,9 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
                 "_timeScale": HIT_SLOWMO,
                 "_duration": HIT_SLOWMO_HOLD,
                 "_minForce": MIN_FORCE,
+                "_hitStop": HIT_STOP,
+                "_hitShakeAmount": HIT_SHAKE[0],
+                "_hitShakeDuration": HIT_SHAKE[1],
             }},
             {"type": "DummyLevelImplementation"},
         ],
