@@ -378,6 +378,19 @@ def arena(location, floor_size=FLOOR):
              "components": [{"type": "BoxCollider", "fields": {"size": [length, 1, width]}}]
                            + look({"_shape": "Box", "_size": [length, 1, width]}, env["floor"], shadows=False)}
     mat = block("Mat", [0, 0.005, 0], [9, 0.01, 2.4], env["mat"], shadows=False)
+    # The edge one falls from: a warning lip along the floor's border and a dark
+    # drop below it, whatever the ground's colour.
+    lip, drop = 0.3, 1.2
+    edges = [block(f"EdgeLip{i}", [x, 0.012, z], size, "#F2C230", shadows=False)
+             for i, (x, z, size) in enumerate(((0, width / 2 - lip / 2, [length, 0.024, lip]),
+                                               (0, -(width / 2 - lip / 2), [length, 0.024, lip]),
+                                               (length / 2 - lip / 2, 0, [lip, 0.024, width - 2 * lip]),
+                                               (-(length / 2 - lip / 2), 0, [lip, 0.024, width - 2 * lip])))]
+    edges += [block(f"EdgeDrop{i}", [x, -drop / 2, z], size, "#3A2418", shadows=False)
+              for i, (x, z, size) in enumerate(((0, width / 2 + 0.01, [length + 0.04, drop, 0.02]),
+                                                (0, -(width / 2 + 0.01), [length + 0.04, drop, 0.02]),
+                                                (length / 2 + 0.01, 0, [0.02, drop, width]),
+                                                (-(length / 2 + 0.01), 0, [0.02, drop, width])))]
     # The land around the raised floor: seen, never stood on (the death zones come first).
     ground = block("Ground", [0, -1.3, 0], [90, 0.2, 70], env["ground"], shadows=False)
     zones = []
@@ -414,7 +427,7 @@ def arena(location, floor_size=FLOOR):
            "components": [{"type": "Light", "fields": {"_color": env["sun"]["_color"],
                                                         "_intensity": env["sun"]["_intensity"], "_shadows": "Soft",
                                                         "_shadowStrength": 0.7, "_shadowDistance": 25}}]}
-    return [sun, floor, mat, ground, *zones, {"name": "Backdrop", "position": [0, -1.2, 0], "children": backdrop}]
+    return [sun, floor, mat, *edges, ground, *zones, {"name": "Backdrop", "position": [0, -1.2, 0], "children": backdrop}]
 
 
 def level(name, location, level_type, tutorial, bot, pickups, props):
