@@ -248,7 +248,7 @@ TEST_F(DuelCameraFixture, WhenTheFightersCrossTheCameraOrbitsSmoothlyToKeepThePl
 TEST_F(DuelCameraFixture, AfterTheLevelEndsTheResultShotFramesBothInItsOwnFrameFromTheSameSide) {
     MakeDuel({-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0});
     Frames(240);
-    const glm::vec4 result{0.2f, 0.25f, 0.8f, 0.58f};
+    const glm::vec4 result{0.2f, 0.25f, 0.8f, 0.58f}; // narrower than the fight's
     target->_resultSafeFrame = result;
     EXPECT_FALSE(BothFramed(result));
     level->SetCurrentState(CommonLevelState::Finished);

@@ -49,7 +49,7 @@ INDICATOR_SWEEP = 0.9
 # The duel camera frames both fighters inside a safe part of the screen (viewport
 # x0, y0, x1, y1 from the bottom-left): under the health bars, over the hints;
 # on the result screens between the title and the buttons.
-CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], "_outOfShotHeight": -1.2, "_resultSafeFrame": [0.2, 0.25, 0.8, 0.58],
+CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], "_outOfShotHeight": -1.2, "_resultSafeFrame": [0.15, 0.22, 0.85, 0.75],
                   "_framingMargin": 0.06, "_minPullBack": -1.5, "_maxPullBack": 25, "_pullOutSpeed": 12, "_pullInSpeed": 1.2, "_orbitSpeed": 2.5,
                   "_orbitDeadZone": 25}
 
