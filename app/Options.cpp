@@ -15,16 +15,19 @@ const char* HelpText() {
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
-           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert\n"
+           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, coins-fly, lose,\n"
+           "                      advert, privacy, rate-us\n"
            "  --size WxH          window (or headless screen) size in pixels, e.g. 720x1280 for portrait;\n"
            "                      default 1280x720\n"
-           "  --dev               developer mode (test keys)\n"
+           "  --dev               developer mode (test keys; the marketing menu's floating REC button)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"
            "  --levels N          stop after N levels have ended\n"
            "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
            "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
+           "  --offline           no network: the country lookup and remote settings fail at once\n"
+           "                      (headless runs reach loopback addresses only; the window reaches https)\n"
            "  --help              show this text\n";
 }
 
@@ -55,6 +58,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         long long n = 0;
         if (a == "--headless") o.headless = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--offline") o.offline = true;
         else if (a == "--duel") o.duel = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;

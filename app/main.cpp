@@ -12,6 +12,8 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "services/marketing/MarketingBuilder.h"
+#include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
@@ -19,6 +21,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/platform/NetworkAccess.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
@@ -93,6 +96,10 @@ int main(int argc, char** argv) {
     config.saveDir = options.dataDir;
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
+    // A headless run stays on the machine (tests, CI, bots); the window is the player's game.
+    engine::NetworkAccess::Set(options.offline    ? engine::NetworkAccessMode::Offline
+                               : options.headless ? engine::NetworkAccessMode::LoopbackOnly
+                                                  : engine::NetworkAccessMode::Online);
 
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
     Level::SetDeveloperMode(options.dev);
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
     engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
+    engine.AddReportSection("remote", [] { return RemoteManager::HasInstance() ? RemoteManager::Instance()->Report() : nlohmann::json::object(); });
     CameraFramingStatistics::Instance()->DummyCall();
     engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 
@@ -134,6 +142,7 @@ int main(int argc, char** argv) {
     // Made now so that the report knows the balances the run started with.
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
+    Marketing::MarketingBuilder::Build(options.dev);
     if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
