@@ -2,9 +2,8 @@
 """Lays out the duel's HUD on the game screen (data/Resources/Screens/GameScreen.json):
 adds a pause button at the top between the health bars and the pause menu
 (its own canvas over the game, blocking touches: PAUSED, resume, quit),
-driven by a DuelPause on the screen, and puts the tutorial hints at the
-bottom edge, under the camera's safe frame, so they never cover the
-fighters. Edits the file in place, replacing what an earlier run added and
+driven by a DuelPause on the screen, and sets the tutorial hints' place
+and width (narrow enough for a portrait phone). Edits the file in place, replacing what an earlier run added and
 keeping the rest, so it can be run on top of other changes:
 
     python3 tools/make_duel_hud.py
@@ -15,9 +14,9 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCREEN = os.path.join(ROOT, "data", "Resources", "Screens", "GameScreen.json")
 NAMES = ("PauseButton", "PauseMenu")
-# Reference units from the screen's bottom edge to the tutorial hints (the camera
-# keeps the fighters above 18% of the height: 130 of 720).
-HINT_Y = 20
+# Reference units from the screen's bottom edge to the tutorial hints: just over
+# the PLAY button (64 + 100), which shows with them on the menu.
+HINT_Y = 176
 HINT_WIDTH = 680
 
 

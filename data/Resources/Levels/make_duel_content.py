@@ -26,8 +26,10 @@ MIN_FORCE = 50
 # Slow motion after a strong hit: scale, easing in (real s), hold (real s).
 HIT_SLOWMO = {"TimeScale": 0.25, "SwitchDuration": 0.12}
 HIT_SLOWMO_HOLD = 0.45
-# A strong hit freezes the fight for 3 frames first (real seconds).
-HIT_STOP = 0.05
+# Real seconds a strong hit freezes the fight before its slow motion. Off: the
+# freeze runs through the time scale, and at a fiftieth of normal speed the
+# ragdolls' balance is thrown about (fighters leave the camera's frame).
+HIT_STOP = 0
 # Camera shake of a knock-out blow (m, real s); weaker hits shake less.
 HIT_SHAKE = (0.12, 0.25)
 
