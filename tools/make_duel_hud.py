@@ -10,6 +10,8 @@ keeping the rest, so it can be run on top of other changes:
 """
 import json
 import os
+import subprocess
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCREEN = os.path.join(ROOT, "data", "Resources", "Screens", "GameScreen.json")
@@ -101,6 +103,8 @@ def main():
     with open(SCREEN, "w", encoding="utf-8") as f:
         json.dump(screen, f, indent=1, ensure_ascii=False)
         f.write("\n")
+    # The new labels' words go through the localization tables.
+    subprocess.run([sys.executable, os.path.join(ROOT, "tools", "localize_screens.py")], check=True)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ again from the repository root:  python3 data/Resources/Levels/make_duel_content
 import copy
 import json
 import os
+import subprocess
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -516,6 +518,8 @@ def main():
     write("Screens/FatalityStartScreen.json", fatality_screen())
     for name, location, level_type, tutorial, bot, pickups, props in LEVELS:
         write(f"Levels/{name}.json", level(name, location, level_type, tutorial, bot, pickups, props))
+    # The grading screen's words go through the localization tables.
+    subprocess.run([sys.executable, os.path.join(ROOT, "..", "..", "tools", "localize_screens.py")], check=True)
 
 
 if __name__ == "__main__":
