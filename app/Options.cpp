@@ -22,6 +22,9 @@ const char* HelpText() {
            "  --levels N          stop after N levels have ended\n"
            "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
            "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
+           "  --jobs N            worker processes for --duel (default: one per core); same results as 1\n"
+           "  --player-bot PATH   bot settings of the player's side in --duel (default Arenas/HardBot)\n"
+           "  --enemy-bot PATH    bot settings of the enemy's side in --duel (default Arenas/EasyBot)\n"
            "  --help              show this text\n";
 }
 
@@ -83,6 +86,16 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (!ParseNumber(v, n) || n < 1 || n > 1000000) { error = "--duels needs a whole number >= 1"; return false; }
             o.duels = static_cast<int>(n);
+        } else if (a == "--jobs") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 1 || n > 4096) { error = "--jobs needs a whole number from 1 to 4096"; return false; }
+            o.jobs = static_cast<int>(n);
+        } else if (a == "--player-bot") {
+            if (!value(v)) return false;
+            o.playerBot = v;
+        } else if (a == "--enemy-bot") {
+            if (!value(v)) return false;
+            o.enemyBot = v;
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;

@@ -4,6 +4,7 @@
 #include "Options.h"
 
 #include "lab/DuelRunner.h"
+#include "lab/ParallelDuels.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "lab/AutoplayDriver.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
         duels.ReportFile = options.reportFile;
         duels.ContentDir = options.contentDir;
         duels.SaveDir = options.dataDir;
+        duels.Jobs = options.jobs > 0 ? options.jobs : DefaultDuelJobs();
+        if (!options.playerBot.empty()) duels.PlayerBot = options.playerBot;
+        if (!options.enemyBot.empty()) duels.EnemyBot = options.enemyBot;
         return RunHeadlessDuels(duels);
     }
 
