@@ -15,7 +15,8 @@ const char* HelpText() {
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
            "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert\n"
-           "  --dev               developer mode (test keys)\n"
+           "  --dev               developer mode (test keys); records every run into\n"
+           "                      <data dir>/Replays/ (the last 20 are kept)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"
@@ -25,6 +26,10 @@ const char* HelpText() {
            "  --jobs N            worker processes for --duel (default: one per core); same results as 1\n"
            "  --player-bot PATH   bot settings of the player's side in --duel (default Arenas/HardBot)\n"
            "  --enemy-bot PATH    bot settings of the enemy's side in --duel (default Arenas/EasyBot)\n"
+           "  --record FILE       record the run (seed, content and build hashes, every input event,\n"
+           "                      frame lengths, a state hash every 60 frames) into a replay file\n"
+           "  --replay FILE       play a replay file back (headless or in the window at real speed);\n"
+           "                      stops with an error at the first state hash that differs\n"
            "  --help              show this text\n";
 }
 
@@ -96,6 +101,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--enemy-bot") {
             if (!value(v)) return false;
             o.enemyBot = v;
+        } else if (a == "--record") {
+            if (!value(v)) return false;
+            o.recordFile = v;
+        } else if (a == "--replay") {
+            if (!value(v)) return false;
+            o.replayFile = v;
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;
@@ -106,6 +117,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option " + std::string(a);
             return false;
         }
+    }
+    if (!o.recordFile.empty() && !o.replayFile.empty()) {
+        error = "--record and --replay can't be used together";
+        return false;
+    }
+    if (!o.replayFile.empty() && o.autoplay) {
+        error = "--replay plays the recorded input; it can't be used with --autoplay";
+        return false;
     }
     return true;
 }

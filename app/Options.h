@@ -29,6 +29,10 @@ struct Options {
     /// Bot settings of the two sides in --duel (empty: the runner's defaults).
     std::string playerBot;
     std::string enemyBot;
+    /// Record the run into this replay file (with --dev: into the save folder's Replays/ by default).
+    std::string recordFile;
+    /// Play this replay file back instead of the player's input.
+    std::string replayFile;
     bool help = false;
 };
 

@@ -5,6 +5,9 @@
 
 #include "lab/DuelRunner.h"
 #include "lab/ParallelDuels.h"
+#include "lab/ReplayPlayer.h"
+#include "lab/ReplayRecorder.h"
+#include "lab/StateHash.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "lab/AutoplayDriver.h"
@@ -14,6 +17,7 @@
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/calendar/SystemClock.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
@@ -22,7 +26,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
+#include <optional>
 
 namespace {
 // Real frames from the window's pacer; a fixed-length run steps 1/60 s of
@@ -51,6 +57,15 @@ nlohmann::json GameReport() {
         g["levelsLost"] = levels->LevelsLost();
     }
     return g;
+}
+/// Where a --dev run records by default: <save folder>/Replays/<start time>-seed<seed>.replay.
+std::string DevReplayFile(uint64_t seed) {
+    std::filesystem::path folder = std::filesystem::path(engine::Application::PersistentDataPath()) / "Replays";
+    engine::DateTime now = engine::SystemClock::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(),
+                  now.Second());
+    return (folder / (std::string(stamp) + "-seed" + std::to_string(seed) + ".replay")).string();
 }
 } // namespace
 
@@ -89,12 +104,53 @@ int main(int argc, char** argv) {
         return RunHeadlessDuels(duels);
     }
 
+    std::optional<Replay> replay;
+    std::filesystem::path replaySaves;
+    struct RemoveAfter {
+        std::filesystem::path& path;
+        ~RemoveAfter() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } removeReplaySaves{replaySaves};
+    if (!options.replayFile.empty()) {
+        std::string why;
+        replay = Replay::Read(options.replayFile, why);
+        if (!replay) {
+            std::fprintf(stderr, "ragdoll: can't replay %s: %s\n", options.replayFile.c_str(), why.c_str());
+            return 2;
+        }
+        // The recorded run's own settings, so that it plays the same.
+        options.seed = replay->Header.Seed;
+        options.dev = replay->Header.Dev;
+        options.levels = replay->Header.Levels;
+        // A save folder of its own, as the recorded run found its own; the player's is left alone.
+        replaySaves = std::filesystem::temp_directory_path() / ("ragdoll-replay-" + std::to_string(getpid()));
+        std::error_code ec;
+        std::filesystem::remove_all(replaySaves, ec);
+        if (!ReplayChecks::RestoreSaves(replaySaves.string(), replay->Header.Saves)) {
+            std::fprintf(stderr, "ragdoll: can't replay %s: can't write its save files into %s\n", options.replayFile.c_str(),
+                         replaySaves.c_str());
+            return 1;
+        }
+        options.dataDir = replaySaves.string();
+    }
+
     engine::EngineConfig config;
     config.headless = options.headless;
     config.seed = options.seed;
     config.saveDir = options.dataDir;
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
+
+    if (replay) {
+        std::string why;
+        if (!ReplayPlayer::CanPlay(*replay, engine::Resources::DataRoot(), why)) {
+            std::fprintf(stderr, "ragdoll: can't replay %s: %s\n", options.replayFile.c_str(), why.c_str());
+            return 2;
+        }
+        if (!replay->Ended) engine::Log::Warning("Replay " + options.replayFile + " has no end (the run was cut short); playing what it holds");
+    }
 
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
@@ -103,11 +159,52 @@ int main(int argc, char** argv) {
     // F12 shots go beside the save files, not into whatever folder the game was started from.
     windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
     std::unique_ptr<engine::WindowService> window = engine::WindowService::Open(engine.GetRuntime(), windowSettings);
-    engine.SetFrameSource(std::make_unique<WindowFrameSource>(*window, options.headless || options.frames >= 0));
+    bool fixedSteps = options.headless || options.frames >= 0;
+    std::unique_ptr<engine::FrameSource> frames = std::make_unique<WindowFrameSource>(*window, fixedSteps);
+
+    // Every run with --dev is recorded, so that any odd moment a tester saw can be played again.
+    std::string recordFile = options.recordFile;
+    if (recordFile.empty() && options.dev && !replay) {
+        recordFile = DevReplayFile(engine.Seed());
+        ReplayRecorder::Prune(std::filesystem::path(recordFile).parent_path().string(), 19);
+    }
+    std::unique_ptr<ReplayRecorder> recorder;
+    std::unique_ptr<ReplayPlayer> player;
+    if (!recordFile.empty()) {
+        ReplayHeader header;
+        header.Dev = options.dev;
+        header.Autoplay = options.autoplay;
+        header.Levels = options.levels;
+        recorder = std::make_unique<ReplayRecorder>(engine, recordFile, header);
+        if (!recorder->Ok()) return 1;
+        frames = recorder->Wrap(std::move(frames));
+    } else if (replay) {
+        player = std::make_unique<ReplayPlayer>(engine, std::move(*replay));
+        // In the window a replay plays at real speed; headless as fast as it can.
+        frames = player->Source(options.headless ? nullptr : std::make_unique<WindowFrameSource>(*window, false));
+        if (options.frames < 0 || options.frames > player->Frames()) options.frames = player->Frames();
+    }
+    engine.SetFrameSource(std::move(frames));
     engine.AddReportSection("game", GameReport);
     Level::SetDeveloperMode(options.dev);
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
     engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
+
+    // A state hash every 60 frames in the report: two runs that agree on them played alike.
+    nlohmann::json stateHashes = nlohmann::json::array();
+    engine.AddFrameListener([&](long long frame) {
+        if (frame % ReplayRecorder::kHashEvery == 0)
+            stateHashes.push_back({{"frame", frame}, {"hash", StateHash::Hex(StateHash::Compute(engine.GetRuntime()))}});
+    });
+    engine.AddReportSection("stateHashes", [&] { return stateHashes; });
+    if (recorder) engine.AddReportSection("record", [&] { return nlohmann::json{{"file", recorder->File()}}; });
+    if (player)
+        engine.AddReportSection("replay", [&] {
+            return nlohmann::json{{"file", options.replayFile},
+                                  {"frames", player->Frames()},
+                                  {"hashesMatched", player->HashesMatched()},
+                                  {"differsAtFrame", player->Failed() ? nlohmann::json(player->FailedFrame()) : nlohmann::json(nullptr)}};
+        });
 
     // The last frame's own pixels (UI included) go to the screenshot as it is presented.
     bool screenshotTaken = false;
@@ -129,13 +226,15 @@ int main(int argc, char** argv) {
     }
 
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
-    if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
+    if (options.autoplay || (player && player->GetReplay().Header.Autoplay)) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
     if (screenshotTaken && window->Screenshots().empty()) {
         engine::Log::Error("No screenshot was written to " + options.screenshotFile);
         code = 1;
     }
+    if (recorder) recorder->Finish();
+    if (player && player->Failed()) code = 3;
     if (!options.reportFile.empty() && !engine.WriteReport(options.reportFile)) code = 1;
     return code;
 }
