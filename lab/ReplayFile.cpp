@@ -180,6 +180,7 @@ std::optional<Replay> Replay::Read(const std::string& file, std::string& error) 
             if (j.contains("end")) {
                 replay.LastFrame = j["end"].get<long long>();
                 replay.Ended = true;
+                if (j.contains("hash")) replay.EndHash = j["hash"].get<std::string>();
                 break;
             }
             ReplayFrame f;

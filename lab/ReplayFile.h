@@ -7,12 +7,12 @@
 //    "saves":{"SaveFile.sav":"<base64>"}}
 //   {"f":1,"dt":0.016666666666666666,"e":[{"k":"MouseButton","b":0,"d":true,"p":[640,360]}]}
 //   {"f":60,"hash":"<16 hex>"}
-//   {"end":1234}
+//   {"end":1234,"hash":"<16 hex>"}
 //
 // A frame line says what changed at that frame: its real length ("dt",
 // kept until the next line that gives one), the input events Input applied
 // in it ("e"), the screen's size ("screen") and, every 60 frames, the state
-// hash after it ("hash"). The content hash covers every file under the
+// hash after it ("hash"); the end line has the last frame's. The content hash covers every file under the
 // content folder (path and bytes); the build id covers the game's own
 // executable and libraries (their linker build ids).
 #include "engine/input/InputEvent.h"
@@ -67,6 +67,8 @@ struct Replay {
     /// The last frame of the run: its end line, else the last frame line (a killed run).
     long long LastFrame = 0;
     bool Ended = false;
+    /// The state hash after the last frame (from the end line).
+    std::optional<std::string> EndHash;
 
     /// Reads `file`; nullopt with `error` naming the file and line.
     static std::optional<Replay> Read(const std::string& file, std::string& error);

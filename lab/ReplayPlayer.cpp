@@ -77,14 +77,19 @@ std::unique_ptr<engine::FrameSource> ReplayPlayer::Source(std::unique_ptr<engine
 void ReplayPlayer::OnFrameEnd(long long frame) {
     if (_failedFrame > 0) return;
     auto it = _replay.Frames.find(frame);
-    if (it == _replay.Frames.end() || !it->second.Hash) return;
+    if (it != _replay.Frames.end() && it->second.Hash) Compare(frame, *it->second.Hash);
+    if (frame == _replay.LastFrame && _replay.EndHash) Compare(frame, *_replay.EndHash);
+}
+
+void ReplayPlayer::Compare(long long frame, const std::string& recorded) {
+    if (_failedFrame > 0) return;
     std::string now = StateHash::Hex(StateHash::Compute(_engine.GetRuntime()));
-    if (now == *it->second.Hash) {
+    if (now == recorded) {
         ++_matched;
         return;
     }
     _failedFrame = frame;
     engine::Log::Error("Replay: the state differs from the recording at frame " + std::to_string(frame) + " (recorded " +
-                       *it->second.Hash + ", replayed " + now + "); stopping");
+                       recorded + ", replayed " + now + "); stopping");
     _engine.RequestQuit();
 }

@@ -39,13 +39,14 @@ public:
     /// A state hash differed (the run was stopped at that frame).
     bool Failed() const { return _failedFrame > 0; }
     long long FailedFrame() const { return _failedFrame; }
-    /// Hashes compared and found equal.
+    /// Hashes compared and found equal (the 60-frame ones and the end's).
     int HashesMatched() const { return _matched; }
     const Replay& GetReplay() const { return _replay; }
 
 private:
     class RecordedFrames;
     void OnFrameEnd(long long frame);
+    void Compare(long long frame, const std::string& recorded);
 
     engine::Engine& _engine;
     Replay _replay;

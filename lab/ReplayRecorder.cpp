@@ -65,6 +65,8 @@ std::unique_ptr<engine::FrameSource> ReplayRecorder::Wrap(std::unique_ptr<engine
 
 void ReplayRecorder::OnFrameEnd(long long frame) {
     if (!_out) return;
+    // Kept for the end line: a run too short for a 60-frame hash is still checked.
+    _lastHash = StateHash::Hex(StateHash::Compute(_engine.GetRuntime()));
     nlohmann::json line;
     if (_dt >= 0 && _dt != _lastWrittenDt) {
         line["dt"] = _dt;
@@ -82,9 +84,8 @@ void ReplayRecorder::OnFrameEnd(long long frame) {
         line["screen"] = {_screenW, _screenH};
     }
     if (frame % kHashEvery == 0) {
-        std::string hash = StateHash::Hex(StateHash::Compute(_engine.GetRuntime()));
-        line["hash"] = hash;
-        _hashes.emplace_back(frame, hash);
+        line["hash"] = _lastHash;
+        _hashes.emplace_back(frame, _lastHash);
     }
     if (line.empty()) return;
     line["f"] = frame;
@@ -95,7 +96,9 @@ void ReplayRecorder::OnFrameEnd(long long frame) {
 
 void ReplayRecorder::Finish() {
     if (!_out) return;
-    std::string text = nlohmann::json{{"end", _engine.FramesRun()}}.dump() + "\n";
+    nlohmann::json end = {{"end", _engine.FramesRun()}};
+    if (!_lastHash.empty()) end["hash"] = _lastHash;
+    std::string text = end.dump() + "\n";
     std::fwrite(text.data(), 1, text.size(), _out);
     std::fclose(_out);
     _out = nullptr;

@@ -34,7 +34,8 @@ public:
     const std::string& File() const { return _file; }
     /// A frame source that passes `inner`'s frames on and records their lengths.
     std::unique_ptr<engine::FrameSource> Wrap(std::unique_ptr<engine::FrameSource> inner);
-    /// Writes the end line (the number of frames run) and closes the file.
+    /// Writes the end line (the number of frames run and the last frame's
+    /// state hash) and closes the file.
     void Finish();
 
     /// The state hashes written so far, frame -> hash, for the run report.
@@ -55,5 +56,6 @@ private:
     std::vector<engine::InputEvent> _events;
     int _screenW = 0, _screenH = 0;
     std::vector<std::pair<long long, std::string>> _hashes;
+    std::string _lastHash;
     int _inputHook = 0;
 };
