@@ -16,7 +16,7 @@ const char* HelpText() {
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
            "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert\n"
            "  --dev               developer mode (test keys); records every run into\n"
-           "                      <data dir>/Replays/ (the last 20 are kept)\n"
+           "                      <data dir>/Replays/ (the last 20 are kept); hot-reloads designer data\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"

@@ -4,10 +4,12 @@
 #include "Options.h"
 
 #include "lab/DuelRunner.h"
+#include "lab/ContentWatcher.h"
 #include "lab/ParallelDuels.h"
 #include "lab/ReplayPlayer.h"
 #include "lab/ReplayRecorder.h"
 #include "lab/StateHash.h"
+#include "lab/TuningOverlay.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "lab/AutoplayDriver.h"
@@ -224,6 +226,22 @@ int main(int argc, char** argv) {
             engine.AddFrameListener([&](long long) { shots->OnFrame(); });
         }
     }
+
+    // Designer data saved while a --dev game runs acts at once (never in a replay: its content is fixed).
+    std::unique_ptr<ContentWatcher> watcher;
+    if (options.dev && !player) {
+        watcher = std::make_unique<ContentWatcher>(engine::Resources::DataRoot());
+        watcher->Attach(engine.GetRuntime());
+        watcher->OnTemplateChanged = [](const std::string& path) {
+            if (!CommonLevelsManager::HasInstance()) return;
+            engine::Log::Info("Hot reload: " + path + " changed; rebuilding the level");
+            CommonLevelsManager::Instance()->CreateLevel();
+        };
+    }
+
+    // F1 in a --dev window: the tuning overlay.
+    std::unique_ptr<TuningOverlay> overlay;
+    if (options.dev && !options.headless && window->HasGraphics()) overlay = std::make_unique<TuningOverlay>(*window, engine.GetRuntime(), watcher.get());
 
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
     if (options.autoplay || (player && player->GetReplay().Header.Autoplay)) AutoplayDriver::Instance()->DummyCall();
