@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -66,6 +68,8 @@ bool RunDuelsInParallel(const DuelRunOptions& options, int jobs, std::vector<Due
         }
         pid_t pid = ::fork();
         if (pid == 0) {
+            // A worker does not outlive a parent that was stopped.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             ::close(fds[0]);
             for (const Worker& w : workers) ::close(w.Fd);
             RunWorker(options, k, jobs, fds[1]);

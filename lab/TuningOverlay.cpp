@@ -132,14 +132,19 @@ void TuningOverlay::Draw() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(ImVec2(430, 650), ImGuiCond_FirstUseEver);
+    // At the right edge, clear of the fighters in the middle.
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 480, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(470, std::min(700.0f, io.DisplaySize.y - 20)), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowBgAlpha(0.85f);
     ImGui::Begin("Tuning (F1)");
+    ImGui::PushItemWidth(110);
     DrawTime();
     DrawBots();
     DrawLevel();
     DrawFighter();
     DrawStatus();
+    ImGui::PopItemWidth();
     ImGui::End();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -151,8 +156,8 @@ void TuningOverlay::DrawTime() {
     for (float ms : _frameMs) worst = std::max(worst, ms);
     char label[64];
     std::snprintf(label, sizeof label, "frame ms (max %.1f)", worst);
-    ImGui::PlotLines(label, _frameMs.data(), static_cast<int>(_frameMs.size()), static_cast<int>(_frameAt), nullptr, 0.0f,
-                     std::max(33.0f, worst), ImVec2(0, 60));
+    ImGui::PlotLines("##frames", _frameMs.data(), static_cast<int>(_frameMs.size()), static_cast<int>(_frameAt), label, 0.0f,
+                     std::max(33.0f, worst), ImVec2(440, 60));
     float scale = engine::Time::TimeScale();
     if (ImGui::SliderFloat("time scale", &scale, 0.0f, 2.0f, "%.2f")) engine::Time::SetTimeScale(scale);
     if (ImGui::Button(_paused ? "Resume" : "Pause")) {
@@ -179,7 +184,10 @@ void TuningOverlay::DrawBots() {
         std::shared_ptr<EnemySettings> bot = engine::Resources::Load<EnemySettings>(b.path);
         if (!bot) continue;
         ImGui::PushID(b.path);
-        ImGui::TextUnformatted(b.label);
+        if (!ImGui::TreeNodeEx(b.label, &b == &kBots[0] ? ImGuiTreeNodeFlags_DefaultOpen : 0)) {
+            ImGui::PopID();
+            continue;
+        }
         auto row = [&](const char* field, auto* value, float speed, float lo, float hi) {
             ImGui::PushID(field);
             if constexpr (std::is_same_v<std::decay_t<decltype(*value)>, float>)
@@ -196,8 +204,8 @@ void TuningOverlay::DrawBots() {
         row("_probabilityBackDirection", &bot->_probabilityBackDirection, 0.2f, 0, 100);
         row("_probabilityIdle", &bot->_probabilityIdle, 0.2f, 0, 100);
         row("_edgeLookAhead", &bot->_edgeLookAhead, 0.01f, 0.0f, 6.0f);
+        ImGui::TreePop();
         ImGui::PopID();
-        ImGui::Separator();
     }
 }
 
@@ -211,7 +219,7 @@ void TuningOverlay::DrawLevel() {
     }
     std::string file;
     file = FileOf("Levels/" + BehaviourUtils::OriginalName(level->GetSceneObject()));
-    ImGui::Text("%s", level->GetSceneObject()->GetName().c_str());
+    ImGui::Text("%s", BehaviourUtils::OriginalName(level->GetSceneObject()).c_str());
     ImGui::DragFloat("_minForce", &level->_minForce, 0.5f, 0.0f, 500.0f, "%.1f");
     ImGui::SameLine();
     if (ImGui::SmallButton("Write##minForce")) WriteBack(file, "_minForce", level->_minForce, _message);
@@ -234,7 +242,7 @@ void TuningOverlay::DrawLevel() {
 }
 
 void TuningOverlay::DrawFighter() {
-    if (!ImGui::CollapsingHeader("Player's fighter")) return;
+    if (!ImGui::CollapsingHeader("Player's fighter", ImGuiTreeNodeFlags_DefaultOpen)) return;
     auto* level = dynamic_cast<Level*>(CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr);
     CharacterBase* player = level ? level->GetCharacter(CharacterTeam::Player) : nullptr;
     CharacterRagdollController* r = player ? player->CharacterRagdoll() : nullptr;
