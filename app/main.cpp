@@ -12,10 +12,13 @@
 #include "lab/TuningOverlay.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
+#include "economy/rewards/LevelRewardsManager.h"
 #include "lab/AutoplayDriver.h"
+#include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
@@ -24,6 +27,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/platform/NetworkAccess.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
@@ -126,6 +130,9 @@ int main(int argc, char** argv) {
         options.seed = replay->Header.Seed;
         options.dev = replay->Header.Dev;
         options.levels = replay->Header.Levels;
+        options.offline = replay->Header.Offline;
+        options.width = replay->Header.ScreenWidth;
+        options.height = replay->Header.ScreenHeight;
         // A save folder of its own, as the recorded run found its own; the player's is left alone.
         replaySaves = std::filesystem::temp_directory_path() / ("ragdoll-replay-" + std::to_string(getpid()));
         std::error_code ec;
@@ -144,6 +151,10 @@ int main(int argc, char** argv) {
     config.saveDir = options.dataDir;
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
+    // A headless run stays on the machine (tests, CI, bots); the window is the player's game.
+    engine::NetworkAccess::Set(options.offline    ? engine::NetworkAccessMode::Offline
+                               : options.headless ? engine::NetworkAccessMode::LoopbackOnly
+                                                  : engine::NetworkAccessMode::Online);
 
     if (replay) {
         std::string why;
@@ -157,6 +168,8 @@ int main(int argc, char** argv) {
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
     windowSettings.title = "Ragdoll Duel";
+    windowSettings.width = options.width;
+    windowSettings.height = options.height;
     windowSettings.msaaSamples = 4;
     // F12 shots go beside the save files, not into whatever folder the game was started from.
     windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
@@ -176,6 +189,8 @@ int main(int argc, char** argv) {
         ReplayHeader header;
         header.Dev = options.dev;
         header.Autoplay = options.autoplay;
+        header.Offline = options.offline;
+        if (!options.offline) engine::Log::Info("Recording a run with the network on: web answers are not recorded, so a replay may differ where they arrive");
         header.Levels = options.levels;
         recorder = std::make_unique<ReplayRecorder>(engine, recordFile, header);
         if (!recorder->Ok()) return 1;
@@ -191,6 +206,9 @@ int main(int argc, char** argv) {
     Level::SetDeveloperMode(options.dev);
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
     engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
+    engine.AddReportSection("remote", [] { return RemoteManager::HasInstance() ? RemoteManager::Instance()->Report() : nlohmann::json::object(); });
+    CameraFramingStatistics::Instance()->DummyCall();
+    engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 
     // A state hash every 60 frames in the report: two runs that agree on them played alike.
     nlohmann::json stateHashes = nlohmann::json::array();
@@ -244,6 +262,9 @@ int main(int argc, char** argv) {
     if (options.dev && !options.headless && window->HasGraphics()) overlay = std::make_unique<TuningOverlay>(*window, engine.GetRuntime(), watcher.get());
 
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
+    // Made now so that the report knows the balances the run started with.
+    LevelRewardsManager::Instance()->DummyCall();
+    engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
     if (options.autoplay || (player && player->GetReplay().Header.Autoplay)) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;

@@ -41,6 +41,9 @@ struct ReplayHeader {
     /// which bring the physics world's transforms and bounds up to date),
     /// but only the recorded input reaches the game.
     bool Autoplay = false;
+    /// The run had no network (--offline). Web answers are not recorded, so
+    /// only an offline run replays for certain.
+    bool Offline = false;
     /// The --levels limit of the recorded run (0: none).
     int Levels = 0;
     /// The save folder as the run found it: relative path -> bytes (base64

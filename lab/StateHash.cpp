@@ -2,6 +2,7 @@
 
 #include "combat/characters/HealthComponent.h"
 #include "core/states/GameStateManager.h"
+#include "economy/resources/CurrencyAccount.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
@@ -36,6 +37,8 @@ uint64_t StateHash::Compute(engine::Runtime& runtime) {
             f.Vec(body->GetAngularVelocity());
         } else if (auto* health = dynamic_cast<HealthComponent*>(c)) {
             f.Add(health->CurrentHealth());
+        } else if (auto* account = dynamic_cast<CurrencyAccount*>(c)) {
+            f.Add(account->Balance());
         }
     });
     int state = GameStateManager::HasInstance() ? static_cast<int>(GameStateManager::Instance()->GetGameState()) : -1;

@@ -65,6 +65,8 @@ class Run:
         self.player = bot_name(data.get("playerBot"))
         self.enemy = bot_name(data.get("enemyBot"))
         self.sweep = data.get("sweep")
+        # A report may carry its own label ("before: ...") to stand apart from the same pairing's others.
+        self.label = data.get("label")
         self.summary = data["summary"]
         self.duels = data.get("duels") or []
         self.timing = data.get("timing", {})
@@ -76,7 +78,7 @@ class Run:
 
     @property
     def pairing(self):
-        return f"{self.player} vs {self.enemy}"
+        return self.label or f"{self.player} vs {self.enemy}"
 
     def win_rate(self):
         return wilson(self.player_wins, self.n)

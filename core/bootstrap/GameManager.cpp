@@ -5,6 +5,10 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionAnalytics.h"
+#include "services/privacy/PrivacyPolicyManager.h"
+#include "services/privacy/PrivacyPolicyPopup.h"
+#include "services/rate/RateManager.h"
+#include "ui/widgets/HapticsSetting.h"
 
 #include "engine/data/Reflect.h"
 
@@ -18,9 +22,14 @@ void GameManager::Reflect(engine::Reflector<GameManager>& r) {
 
 void GameManager::Start() {
     SingletonBehaviour<GameManager>::Start();
+    HapticsSetting::Instance()->DummyCall(); // the player's vibration switch, before anything vibrates
     AdvertisementManager::Instance()->OnInitialized().Add(this, &GameManager::AdvertisementManagerOnOnInitialized);
     CommonLevelsManager::Instance()->CreateLevel();
     SoundManager::Instance()->PlayMainAudio(_musicName, _musicSettings);
+    // The menu is up meanwhile: the lookup never holds the game, and the
+    // popup (when consent must be asked) covers the menu until accepted.
+    PrivacyPolicyManager::Instance()->CheckPrivacyPolicy<PrivacyPolicyPopup>();
+    RateManager::Instance()->DummyCall();
 }
 
 void GameManager::AdvertisementManagerOnOnInitialized() {

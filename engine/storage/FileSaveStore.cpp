@@ -128,27 +128,54 @@ bool FileSaveStore::Persist(const std::string& file, FileState& state) {
     return true;
 }
 
-bool FileSaveStore::Write(std::string_view file, std::string_view key, SaveValue value) {
-    std::lock_guard lock(_mutex);
-    FileState* state = Open(file, "write to");
-    if (!state) return false;
-    const std::string name(file);
+bool FileSaveStore::CheckWritable(std::string_view file, const FileState& state, std::string_view key,
+                                  const SaveValue* value) {
     if (key.empty() || !IsWritableText(key)) {
         Log::Error(_settings.logName + ": refusing key " + Printable(key) + " for " + Describe(file) +
                    (key.empty() ? ": the key is empty" : ": the key is not valid UTF-8"));
         return false;
     }
-    if (!state->writable) {
+    if (!state.writable) {
         Log::Error(_settings.logName + ": not writing key " + Printable(key) + ": " + Describe(file) +
                    " is not one of its files or could not be read");
         return false;
     }
     std::string problem;
-    if (!SaveFileCodec::EncodeValue(value, &problem)) {
+    if (value && !SaveFileCodec::EncodeValue(*value, &problem)) {
         Log::Error(_settings.logName + ": cannot save key " + Printable(key) + " in " + Describe(file) + ": " +
                    problem);
         return false;
     }
+    return true;
+}
+
+bool FileSaveStore::WriteMany(std::string_view file, const std::vector<Change>& changes) {
+    std::lock_guard lock(_mutex);
+    FileState* state = Open(file, "write to");
+    if (!state) return false;
+    for (const auto& [key, value] : changes)
+        if (!CheckWritable(file, *state, key, value ? &*value : nullptr)) return false;
+    if (changes.empty()) return true;
+    // The whole file is one replace, so a copy to fall back on costs no more than the write.
+    FileState before = *state;
+    for (const auto& [key, value] : changes) {
+        state->unreadable.erase(key);
+        if (value)
+            state->values.insert_or_assign(key, *value);
+        else if (const auto it = state->values.find(key); it != state->values.end())
+            state->values.erase(it);
+    }
+    if (Persist(std::string(file), *state)) return true;
+    *state = std::move(before);
+    return false;
+}
+
+bool FileSaveStore::Write(std::string_view file, std::string_view key, SaveValue value) {
+    std::lock_guard lock(_mutex);
+    FileState* state = Open(file, "write to");
+    if (!state) return false;
+    const std::string name(file);
+    if (!CheckWritable(file, *state, key, &value)) return false;
     // Swap the value in, and back out if the disk write fails, so memory never
     // holds what the file does not.
     const std::string k(key);

@@ -21,6 +21,7 @@ public:
     const std::filesystem::path& Directory() const { return _settings.directory; }
 
     bool Write(std::string_view file, std::string_view key, SaveValue value) override;
+    bool WriteMany(std::string_view file, const std::vector<Change>& changes) override;
     bool Read(std::string_view file, std::string_view key, const Reader& reader) override;
     bool KeyExists(std::string_view file, std::string_view key) override;
     bool FileExists(std::string_view file) override;
@@ -42,6 +43,8 @@ private:
     /// The cached state of `file`, loading it on first use; nullptr for a bad name.
     FileState* Open(std::string_view file, const char* operation);
     FileState Load(const std::string& file);
+    /// Logs and returns false when `key` or `value` cannot go into `file`.
+    bool CheckWritable(std::string_view file, const FileState& state, std::string_view key, const SaveValue* value);
     bool Persist(const std::string& file, FileState& state);
     void PrepareDirectory();
     std::string Describe(std::string_view file) const;

@@ -5,8 +5,10 @@
 #include "engine/storage/SaveValue.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,11 +16,17 @@ namespace engine {
 class ISaveStore {
 public:
     using Reader = std::function<void(const SaveValue&)>;
+    /// One key's change in a WriteMany: a value to store, or nullopt to delete the key.
+    using Change = std::pair<std::string, std::optional<SaveValue>>;
 
     virtual ~ISaveStore() = default;
 
     /// Replaces the value of `key` in `file`; true once the file holding it is on disk.
     virtual bool Write(std::string_view file, std::string_view key, SaveValue value) = 0;
+    /// Applies every change to `file` in one replace of the file: true once all are on disk;
+    /// false (and nothing changed, in memory or on disk) when any key, value or the write fails.
+    /// A later change of the same key wins.
+    virtual bool WriteMany(std::string_view file, const std::vector<Change>& changes) = 0;
     /// Calls `reader` with the stored value and returns true; false when there is none.
     /// `reader` runs under the store's lock and must not call back into the store.
     virtual bool Read(std::string_view file, std::string_view key, const Reader& reader) = 0;

@@ -79,7 +79,7 @@ void ExpectReplayMatches(const Scratch& s, const std::string& replay, const std:
 TEST(Replay, ThreeAutoplayLevelsReplayHeadlessWithEveryHashEqual) {
     Scratch s("autoplay");
     std::string err;
-    ASSERT_EQ(Shell(kGame + " --headless --autoplay --levels 3 --frames 20000 --seed 5 --data-dir " + (s / "save") + " --record " +
+    ASSERT_EQ(Shell(kGame + " --headless --offline --autoplay --levels 3 --frames 20000 --seed 5 --data-dir " + (s / "save") + " --record " +
                       (s / "run.replay") + " --report " + (s / "recorded.json"),
                   s, &err),
               0)
@@ -95,7 +95,7 @@ TEST(Replay, AnotherContentFolderOrBuildIsRefused) {
     Scratch s("refused");
     fs::copy(std::string(TEST_SOURCE_DIR) + "/data", s.dir / "content", fs::copy_options::recursive);
     std::string err;
-    ASSERT_EQ(Shell(kGame + " --headless --frames 120 --seed 3 --content-dir " + (s / "content") + " --data-dir " + (s / "save") +
+    ASSERT_EQ(Shell(kGame + " --headless --offline --frames 120 --seed 3 --content-dir " + (s / "content") + " --data-dir " + (s / "save") +
                       " --record " + (s / "run.replay"),
                   s, &err),
               0)
@@ -135,7 +135,7 @@ TEST(Replay, AWindowedPlayWithPointerInputReplaysHeadlessWithEveryHashEqual) {
     // The real window at real speed; the X pointer presses PLAY, then presses
     // and slides on the touch area; the game is stopped as a person closing it would.
     std::string script =
-        kGame + " --record " + (s / "run.replay") + " --seed 9 --data-dir " + (s / "save") + " --report " + (s / "recorded.json") +
+        kGame + " --offline --record " + (s / "run.replay") + " --seed 9 --data-dir " + (s / "save") + " --report " + (s / "recorded.json") +
         " & game=$!; "
         "w=$(xdotool search --sync --onlyvisible --pid $game | head -1); sleep 2; "
         "xdotool mousemove --window $w 640 605 mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 1.5; "
