@@ -187,7 +187,11 @@ def bar_chart_with_ci(rows, title, target=None):
                     f'<line x1="{cx - 6:.1f}" y1="{yl:.1f}" x2="{cx + 6:.1f}" y2="{yl:.1f}" stroke="#000"/>'
                     f'<line x1="{cx - 6:.1f}" y1="{yh:.1f}" x2="{cx + 6:.1f}" y2="{yh:.1f}" stroke="#000"/>')
         body.append(f'<text x="{cx:.1f}" y="{yh - 6:.1f}" text-anchor="middle">{share:.0%}</text>')
-        body.append(f'<text x="{cx:.1f}" y="{y0 + 16}" text-anchor="middle">{esc(label)}</text>')
+        # "before: A vs B" on two lines, so that neighbours' labels do not run together.
+        head, _, tail = label.rpartition(": ")
+        lines = [head + ":", tail] if head else [label]
+        for k, line in enumerate(lines):
+            body.append(f'<text x="{cx:.1f}" y="{y0 + 16 + 14 * k}" text-anchor="middle">{esc(line)}</text>')
     return svg(width, height, "".join(body))
 
 
@@ -233,7 +237,7 @@ def legend(labels, x, y):
 
 def stacked_bars(rows, kinds, title, unit):
     """rows: (label, {kind: value}); one horizontal bar per row split by kind."""
-    width, left, top = 640, 150, 30
+    width, left, top = 700, 200, 30
     row_h = 26
     height = top + row_h * len(rows) + 44
     peak = max([sum(v.values()) for _, v in rows] + [1e-9])
