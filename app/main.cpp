@@ -18,6 +18,7 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "services/marketing/MarketingBuilder.h"
 #include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -265,6 +266,7 @@ int main(int argc, char** argv) {
     // Made now so that the report knows the balances the run started with.
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
+    Marketing::MarketingBuilder::Build(options.dev);
     if (options.autoplay || (player && player->GetReplay().Header.Autoplay)) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;

@@ -14,6 +14,7 @@
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/results/FinishScreenBase.h"
+#include "ui/universal/CommonUniversalScreen.h"
 #include "levels/results/GameScreen.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
@@ -186,6 +187,9 @@ void AutoplayDriver::Consent(PrivacyPolicyPopup* popup) {
 
 void AutoplayDriver::Result(engine::Button* next) {
     Enter(Activity::Result);
+    // Watches the won coins land, as a player would, before moving on.
+    auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    if (universal && universal->IsFlying()) return;
     TapWhenReady(next);
 }
 

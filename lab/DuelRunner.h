@@ -15,8 +15,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Runtime;
+}
 
 struct DuelRunOptions {
     /// Seed of the first duel; duel i runs with Seed + i.
@@ -45,6 +50,9 @@ struct DuelRunOptions {
     /// Worker processes that share the seeds (1: this process). A trace
     /// needs one: its lines would interleave.
     int Jobs = 1;
+    /// Called once per duel when both fighters have started, with the
+    /// duel's runtime (benches copy its physics scene here).
+    std::function<void(engine::Runtime&)> OnStarted;
 };
 
 /// One duel and what its checks found.

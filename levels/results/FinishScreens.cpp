@@ -84,7 +84,7 @@ void FinishWinScreen::ShowPayment() {
                                                      : "+" + std::to_string(coins) + (keys > 0 ? "   +" + std::to_string(keys) + " key" : ""));
     auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
     if (!universal || (coins <= 0 && keys <= 0)) return;
-    const glm::vec3 from = _rewardSpot ? _rewardSpot->GetPosition() : GetTransform()->GetPosition();
+    engine::Transform* from = _rewardSpot ? _rewardSpot : GetTransform();
     universal->FlyReward(RewardTypes::CurrencyMain, coins, from, _rewardFlyDelay);
     universal->FlyReward(RewardTypes::Key, keys, from, _rewardFlyDelay + 0.3f, nullptr, 1);
 }
