@@ -18,6 +18,9 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "media/assets/GuidMapper.h"
+#include "meta/skins/ExampleSkinResourceHandler.h"
+#include "services/deeplinks/DeepLinkHandler.h"
 #include "services/marketing/MarketingBuilder.h"
 #include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
@@ -28,10 +31,13 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/platform/NetworkAccess.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <unistd.h>
 #include <memory>
@@ -52,6 +58,19 @@ private:
     engine::WindowService& _window;
     bool _fixed;
 };
+
+nlohmann::json SkinsReport() {
+    nlohmann::json s;
+    auto* skins = ExampleSkinResourceHandler::Instance();
+    s["owned"] = skins->PurchasedSkins();
+    s["used"] = skins->UsedSkin();
+    s["progressSkin"] = skins->LastProgressRewardId();
+    if (AutoplayDriver::HasInstance()) {
+        s["shopperBought"] = AutoplayDriver::Instance()->Shopper().BoughtIds();
+        s["shopperCoinsSpent"] = AutoplayDriver::Instance()->Shopper().CoinsSpent();
+    }
+    return s;
+}
 
 nlohmann::json GameReport() {
     nlohmann::json g;
@@ -74,6 +93,21 @@ std::string DevReplayFile(uint64_t seed) {
                   now.Second());
     return (folder / (std::string(stamp) + "-seed" + std::to_string(seed) + ".replay")).string();
 }
+
+// Kill tests (tools/kill_test.py) ask for a kill at the Nth save-file rename
+// of the run: RAGDOLL_KILL_AT_RENAME=N, or N:after for just after it.
+void ArmKillTestHook() {
+    const char* value = std::getenv("RAGDOLL_KILL_AT_RENAME");
+    if (!value || !*value) return;
+    char* end = nullptr;
+    long n = std::strtol(value, &end, 10);
+    bool after = std::string_view(end) == ":after";
+    if (n <= 0 || (*end && !after)) {
+        engine::Log::Error(std::string("RAGDOLL_KILL_AT_RENAME=") + value + ": expected N or N:after with N >= 1");
+        return;
+    }
+    engine::AtomicFile::SetKillAtRename(n, after);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +121,8 @@ int main(int argc, char** argv) {
         std::fputs(HelpText(), stdout);
         return 0;
     }
+
+    if (options.dev) ArmKillTestHook();
 
     if (!options.scenario.empty()) {
         ScenarioOptions lab;
@@ -146,6 +182,16 @@ int main(int argc, char** argv) {
         options.dataDir = replaySaves.string();
     }
 
+    if (!options.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.contentDir, ec)) {
+            engine::Log::Error("--content-dir " + options.contentDir + ": no such folder");
+            return 1;
+        }
+        // A content folder brings its own guid map: its links are resolved through its guids.json.
+        GuidMapper::UseContentFolder(options.contentDir);
+    }
+
     engine::EngineConfig config;
     config.headless = options.headless;
     config.seed = options.seed;
@@ -190,6 +236,7 @@ int main(int argc, char** argv) {
         ReplayHeader header;
         header.Dev = options.dev;
         header.Autoplay = options.autoplay;
+        header.Shopper = options.shopper;
         header.Offline = options.offline;
         if (!options.offline) engine::Log::Info("Recording a run with the network on: web answers are not recorded, so a replay may differ where they arrive");
         header.Levels = options.levels;
@@ -262,12 +309,19 @@ int main(int argc, char** argv) {
     std::unique_ptr<TuningOverlay> overlay;
     if (options.dev && !options.headless && window->HasGraphics()) overlay = std::make_unique<TuningOverlay>(*window, engine.GetRuntime(), watcher.get());
 
-    if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
+    if (!engine::LoadScene("Main")) {
+        engine::Log::Error("The main scene could not be loaded from " + engine::Resources::DataRoot() + "/Scenes/Main.json");
+        if (!options.reportFile.empty()) engine.WriteReport(options.reportFile);
+        return 1;
+    }
     // Made now so that the report knows the balances the run started with.
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
     Marketing::MarketingBuilder::Build(options.dev);
-    if (options.autoplay || (player && player->GetReplay().Header.Autoplay)) AutoplayDriver::Instance()->DummyCall();
+    if (options.autoplay || (player && player->GetReplay().Header.Autoplay))
+        AutoplayDriver::Instance()->Shopper().enabled = player ? player->GetReplay().Header.Shopper : options.shopper;
+    engine.AddReportSection("skins", SkinsReport);
+    if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
     if (screenshotTaken && window->Screenshots().empty()) {

@@ -16,6 +16,7 @@
 #include "levels/results/FinishScreenBase.h"
 #include "ui/universal/CommonUniversalScreen.h"
 #include "levels/results/GameScreen.h"
+#include "meta/shop/ShopScreenBase.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "services/rate/RatePopup.h"
@@ -127,6 +128,10 @@ void AutoplayDriver::Update() {
         Menu();
         return;
     }
+    if (auto* shop = dynamic_cast<HorizontalShopScreen*>(screen); shop && IsShown(shop)) {
+        Shop(shop);
+        return;
+    }
     Enter(Activity::Waiting);
 }
 
@@ -162,6 +167,11 @@ void AutoplayDriver::TapAt(glm::vec2 at) {
 void AutoplayDriver::Menu() {
     Enter(Activity::Menu);
     ScreenBase* screen = ScreensManager::Instance()->CurrentScreen();
+    if (!_menuTap) _menuTap = _shopper.MenuTap(*static_cast<GameScreen*>(screen));
+    if (_menuTap) {
+        if (TapWhenReady(_menuTap)) _menuTap = nullptr;
+        return;
+    }
     for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>()) {
         auto* change = button->GetSceneObject()->GetComponent<ChangeGameStateButton>();
         if (change && change->SwitchState() == GameState::Game) {
@@ -169,6 +179,12 @@ void AutoplayDriver::Menu() {
             return;
         }
     }
+}
+
+void AutoplayDriver::Shop(HorizontalShopScreen* shop) {
+    Enter(Activity::Shop);
+    if (!_shopTap) _shopTap = _shopper.ShopTap(*shop);
+    if (_shopTap && TapWhenReady(_shopTap)) _shopTap = nullptr;
 }
 
 template <class T> T* AutoplayDriver::ShownPopup() {

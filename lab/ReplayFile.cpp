@@ -101,7 +101,7 @@ nlohmann::json ReplayHeader::ToJson() const {
     for (const auto& [name, bytes] : Saves) saves[name] = Base64(bytes);
     return {{"replay", kVersion}, {"seed", Seed},           {"content", Content},     {"build", Build},
             {"clock", Clock},     {"screen", {ScreenWidth, ScreenHeight}}, {"frameSeconds", FrameSeconds},
-            {"dev", Dev},         {"autoplay", Autoplay}, {"offline", Offline}, {"levels", Levels},       {"saves", saves}};
+            {"dev", Dev},         {"autoplay", Autoplay}, {"shopper", Shopper}, {"offline", Offline}, {"levels", Levels},       {"saves", saves}};
 }
 
 std::optional<ReplayHeader> ReplayHeader::FromJson(const nlohmann::json& j, std::string& error) {
@@ -126,6 +126,7 @@ std::optional<ReplayHeader> ReplayHeader::FromJson(const nlohmann::json& j, std:
         h.Levels = j.value("levels", 0);
         h.Autoplay = j.value("autoplay", false);
         h.Offline = j.value("offline", false);
+        h.Shopper = j.value("shopper", false);
         if (j.contains("saves"))
             for (const auto& [name, text] : j["saves"].items()) {
                 auto bytes = FromBase64(text.get<std::string>());

@@ -41,6 +41,8 @@ struct ReplayHeader {
     /// which bring the physics world's transforms and bounds up to date),
     /// but only the recorded input reaches the game.
     bool Autoplay = false;
+    /// With Autoplay: the bot also bought skins (--shopper).
+    bool Shopper = false;
     /// The run had no network (--offline). Web answers are not recorded, so
     /// only an offline run replays for certain.
     bool Offline = false;
