@@ -1,4 +1,5 @@
 #include "lab/ParallelDuels.h"
+#include "engine/json/JsonText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +37,7 @@ struct Worker {
 [[noreturn]] void RunWorker(const DuelRunOptions& options, int index, int jobs, int fd) {
     bool ok = true;
     for (int i = index; i < options.Count && ok; i += jobs)
-        ok = WriteAll(fd, RunHeadlessDuel(options, options.Seed + static_cast<uint64_t>(i)).ToJson().dump() + "\n");
+        ok = WriteAll(fd, engine::JsonText::Write(RunHeadlessDuel(options, options.Seed + static_cast<uint64_t>(i)).ToJson()) + "\n");
     ::close(fd);
     // No exit handlers or stdio flushes of the parent's state in a fork.
     std::_Exit(ok ? 0 : 1);

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/json/JsonText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -48,7 +49,7 @@ ReplayRecorder::ReplayRecorder(engine::Engine& engine, const std::string& file, 
         engine::Log::Error("Replay: can't write " + file);
         return;
     }
-    std::string line = header.ToJson().dump() + "\n";
+    std::string line = engine::JsonText::Write(header.ToJson()) + "\n";
     std::fwrite(line.data(), 1, line.size(), _out);
     std::fflush(_out);
     engine::SystemClock::SetSource(std::make_shared<ReplayClock>(start));
@@ -89,7 +90,7 @@ void ReplayRecorder::OnFrameEnd(long long frame) {
     }
     if (line.empty()) return;
     line["f"] = frame;
-    std::string text = line.dump() + "\n";
+    std::string text = engine::JsonText::Write(line) + "\n";
     std::fwrite(text.data(), 1, text.size(), _out);
     std::fflush(_out);
 }
@@ -98,7 +99,7 @@ void ReplayRecorder::Finish() {
     if (!_out) return;
     nlohmann::json end = {{"end", _engine.FramesRun()}};
     if (!_lastHash.empty()) end["hash"] = _lastHash;
-    std::string text = end.dump() + "\n";
+    std::string text = engine::JsonText::Write(end) + "\n";
     std::fwrite(text.data(), 1, text.size(), _out);
     std::fclose(_out);
     _out = nullptr;
