@@ -19,6 +19,8 @@ public:
 
     bool Show() override;
     bool Hide(const ScreenBaseHideInfo* data) override;
+    /// The game state outlives the panel.
+    void OnDestroy() override { StopListening(); }
     static void Reflect(engine::Reflector<MenuPanelPopupBase>& r);
 
 private:

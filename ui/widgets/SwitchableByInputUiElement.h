@@ -33,6 +33,8 @@ public:
     void Hide() override;
     /// Sets the root at once (a timer still running may show it later).
     void SwitchActivity(bool isActive) override;
+    /// Leaves the reader: it outlives the hint's screen.
+    void OnDestroy() override { Hide(); }
 
     static void Reflect(engine::Reflector<SwitchableByInputUiElement>& r);
 
