@@ -11,7 +11,8 @@ const char* HelpText() {
            "  --frames N          run N frames (60 per second of game time) and exit\n"
            "  --seed N            seed of the game's random source (default: from the clock, logged)\n"
            "  --data-dir DIR      folder of the save files (default: ~/.local/share/RagdollDuel)\n"
-           "  --content-dir DIR   folder of the designer data (default: the game's data/ folder)\n"
+           "  --content-dir DIR   folder of the designer data (default: the game's data/ folder);\n"
+           "                      its guids.json is its guid map\n"
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
@@ -19,7 +20,9 @@ const char* HelpText() {
            "                      advert, privacy, rate-us\n"
            "  --size WxH          window (or headless screen) size in pixels, e.g. 720x1280 for portrait;\n"
            "                      default 1280x720\n"
-           "  --dev               developer mode (test keys; the marketing menu's floating REC button)\n"
+           "  --dev               developer mode (test keys; the marketing menu's floating REC button;\n"
+           "                      RAGDOLL_KILL_AT_RENAME=N[:after] kills the game at its Nth\n"
+           "                      save-file rename, for kill tests)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"
@@ -55,6 +58,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             out = argv[++i];
+            // "" would quietly mean the default (a save folder, no report): refuse it.
+            if (!*out) {
+                error = std::string(a) + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         const char* v = nullptr;

@@ -12,6 +12,7 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "media/assets/GuidMapper.h"
 #include "meta/skins/ExampleSkinResourceHandler.h"
 #include "services/deeplinks/DeepLinkHandler.h"
 #include "services/marketing/MarketingBuilder.h"
@@ -23,10 +24,13 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/platform/NetworkAccess.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <memory>
 
@@ -71,6 +75,20 @@ nlohmann::json GameReport() {
     }
     return g;
 }
+// Kill tests (tools/kill_test.py) ask for a kill at the Nth save-file rename
+// of the run: RAGDOLL_KILL_AT_RENAME=N, or N:after for just after it.
+void ArmKillTestHook() {
+    const char* value = std::getenv("RAGDOLL_KILL_AT_RENAME");
+    if (!value || !*value) return;
+    char* end = nullptr;
+    long n = std::strtol(value, &end, 10);
+    bool after = std::string_view(end) == ":after";
+    if (n <= 0 || (*end && !after)) {
+        engine::Log::Error(std::string("RAGDOLL_KILL_AT_RENAME=") + value + ": expected N or N:after with N >= 1");
+        return;
+    }
+    engine::AtomicFile::SetKillAtRename(n, after);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +102,8 @@ int main(int argc, char** argv) {
         std::fputs(HelpText(), stdout);
         return 0;
     }
+
+    if (options.dev) ArmKillTestHook();
 
     if (!options.scenario.empty()) {
         ScenarioOptions lab;
@@ -103,6 +123,16 @@ int main(int argc, char** argv) {
         duels.ContentDir = options.contentDir;
         duels.SaveDir = options.dataDir;
         return RunHeadlessDuels(duels);
+    }
+
+    if (!options.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.contentDir, ec)) {
+            engine::Log::Error("--content-dir " + options.contentDir + ": no such folder");
+            return 1;
+        }
+        // A content folder brings its own guid map: its links are resolved through its guids.json.
+        GuidMapper::UseContentFolder(options.contentDir);
     }
 
     engine::EngineConfig config;
@@ -153,7 +183,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
+    if (!engine::LoadScene("Main")) {
+        engine::Log::Error("The main scene could not be loaded from " + engine::Resources::DataRoot() + "/Scenes/Main.json");
+        if (!options.reportFile.empty()) engine.WriteReport(options.reportFile);
+        return 1;
+    }
     // Made now so that the report knows the balances the run started with.
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });

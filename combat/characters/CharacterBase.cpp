@@ -81,10 +81,10 @@ void CharacterBase::Initialize() {
     _minForce = ReadMinForce();
     if (_characterRagdoll) _characterRagdoll->Initialize();
     if (_autoDamageController) _autoDamageController->Initialize();
-    // The animator, attack and collision controllers are set up here, in that order.
+    // The combat parts (animator, attacks, collisions, move controller) are
+    // set up by the fighter's CharacterCombatHub right after this, by its level.
     if (_healthComponent) _healthComponent->Initialize();
     if (_characterImplementation) _characterImplementation->Initialize();
-    // The move controller is set up here, before the health bar.
     if (_infoController) _infoController->Initialize();
     if (_faceController) _faceController->Initialize();
     if (!_skinControllersReady) {
@@ -145,5 +145,5 @@ void CharacterBase::HealthComponentOnOnKilled() {
 void CharacterBase::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo&) {
     if (!_healthComponent || !_healthComponent->IsAlive()) return;
     if (_isRifle) SwitchRifle(false);
-    // The win dance of the animator controller plays here.
+    // The win dance is the combat hub's: it listens to the same finish.
 }

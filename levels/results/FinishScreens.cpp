@@ -2,6 +2,8 @@
 #include "levels/results/FinishScreenBase.h"
 #include "levels/results/FinishWinScreen.h"
 
+#include "combat/finish/LevelFinishController.h"
+#include "levels/duel/Level.h"
 #include "economy/resources/RewardTypes.h"
 #include "economy/rewards/LevelRewardsManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
@@ -89,8 +91,10 @@ void FinishWinScreen::ShowPayment() {
     universal->FlyReward(RewardTypes::Key, keys, from, _rewardFlyDelay + 0.3f, nullptr, 1);
 }
 
-bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) {
-    if (!FinishScreenBase::Hide(data)) return false;
-    _isFatalityCompleted = false;
-    return true;
+bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) { return FinishScreenBase::Hide(data); }
+
+bool FinishWinScreen::IsFatalityCompleted() const {
+    auto* level = dynamic_cast<Level*>(CommonLevelsManager::Instance()->CurrentLevel());
+    ::LevelFinishController* finish = level ? level->LevelFinishController() : nullptr;
+    return finish && finish->IsFatalityCompleted();
 }
