@@ -6,6 +6,7 @@
 #include "lab/DuelRunner.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
+#include "economy/rewards/LevelRewardsManager.h"
 #include "lab/AutoplayDriver.h"
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
     }
 
     if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
+    // Made now so that the report knows the balances the run started with.
+    LevelRewardsManager::Instance()->DummyCall();
+    engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
     if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;

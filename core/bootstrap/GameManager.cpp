@@ -5,6 +5,7 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionAnalytics.h"
+#include "ui/widgets/HapticsSetting.h"
 
 #include "engine/data/Reflect.h"
 
@@ -18,6 +19,7 @@ void GameManager::Reflect(engine::Reflector<GameManager>& r) {
 
 void GameManager::Start() {
     SingletonBehaviour<GameManager>::Start();
+    HapticsSetting::Instance()->DummyCall(); // the player's vibration switch, before anything vibrates
     AdvertisementManager::Instance()->OnInitialized().Add(this, &GameManager::AdvertisementManagerOnOnInitialized);
     CommonLevelsManager::Instance()->CreateLevel();
     SoundManager::Instance()->PlayMainAudio(_musicName, _musicSettings);

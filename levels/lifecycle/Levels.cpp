@@ -5,7 +5,10 @@
 #include "levels/results/FinishLoseScreen.h"
 #include "levels/results/FinishWinScreen.h"
 
+#include "combat/finish/LevelFinishController.h"
 #include "core/bootstrap/BehaviourUtils.h"
+#include "economy/rewards/LevelRewardsManager.h"
+#include "levels/duel/Level.h"
 #include "core/save/StatisticsManager.h"
 #include "core/states/GameStateManager.h"
 #include "core/utils/RendererUtils.h"
@@ -214,11 +217,20 @@ void CommonLevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishI
 
 void LevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocationInfo* location) {
     CommonLevelsManager::CreateLevel(levelInfo, location);
+    if (_lastCreateSucceeded && LevelRewardsManager::HasInstance()) LevelRewardsManager::Instance()->ForgetLastPayment();
     if (_lastCreateSucceeded) GameStateManager::Instance()->SetGameState(GameState::Menu);
 }
 
 void LevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) {
     CommonLevelsManager::CurrentLevelOnOnLevelFinished(info);
+    // Paid before the win screen shows, so that it flies what was granted.
+    if (info.IsWin) {
+        CommonLevel* level = CurrentLevel();
+        auto* duel = dynamic_cast<Level*>(level);
+        const bool perfect = duel && duel->LevelFinishController() &&
+                             duel->LevelFinishController()->FatalityGrade() == SuccessfulActionType::Perfect;
+        LevelRewardsManager::Instance()->PayForWin(level ? level->LevelType() : LevelTypes::Default, perfect);
+    }
     GameStateManager::Instance()->SetGameState(GameState::Finish);
     if (info.IsWin) ScreensManager::Instance()->ShowScreen<FinishWinScreen>();
     else ScreensManager::Instance()->ShowScreen<FinishLoseScreen>();

@@ -2,12 +2,18 @@
 #include "levels/results/FinishScreenBase.h"
 #include "levels/results/FinishWinScreen.h"
 
+#include "economy/resources/RewardTypes.h"
+#include "economy/rewards/LevelRewardsManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "ui/screens/ScreensManager.h"
+#include "ui/universal/CommonUniversalScreen.h"
 #include "services/ads/AdvertisementManager.h"
 
 #include "engine/data/Reflect.h"
 #include "engine/log/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 ENGINE_REGISTER(FinishScreenBase)
 ENGINE_REGISTER(FinishWinScreen)
@@ -53,13 +59,34 @@ void FinishScreenBase::ShowInterstitial(const std::string& placement) {
 // ---------------------------------------------------------------- FinishWinScreen
 
 void FinishWinScreen::Reflect(engine::Reflector<FinishWinScreen>& r) {
-    r.Field("_fatalitySwitcher", &FinishWinScreen::_fatalitySwitcher);
+    r.Field("_fatalitySwitcher", &FinishWinScreen::_fatalitySwitcher)
+        .Field("_rewardSpot", &FinishWinScreen::_rewardSpot)
+        .Field("_rewardText", &FinishWinScreen::_rewardText)
+        .Field("_rewardFlyDelay", &FinishWinScreen::_rewardFlyDelay);
 }
 
 bool FinishWinScreen::Show() {
     if (!FinishScreenBase::Show()) return false;
     _fatalitySwitcher.SwitchActivity(IsFatalityCompleted());
+    ShowPayment();
     return true;
+}
+
+void FinishWinScreen::ShowPayment() {
+    if (!LevelRewardsManager::HasInstance()) return;
+    LevelRewardsManager* rewards = LevelRewardsManager::Instance();
+    const std::optional<LevelPayment> payment = rewards->LastPayment();
+    rewards->ForgetLastPayment(); // flown once, even if the screen shows again
+    const int coins = payment ? payment->Coins : 0;
+    const int keys = payment ? payment->Keys : 0;
+    if (engine::Object::IsAlive(_rewardText))
+        _rewardText->SetText(coins <= 0 && keys <= 0 ? std::string()
+                                                     : "+" + std::to_string(coins) + (keys > 0 ? "   +" + std::to_string(keys) + " key" : ""));
+    auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    if (!universal || (coins <= 0 && keys <= 0)) return;
+    const glm::vec3 from = _rewardSpot ? _rewardSpot->GetPosition() : GetTransform()->GetPosition();
+    universal->FlyReward(RewardTypes::CurrencyMain, coins, from, _rewardFlyDelay);
+    universal->FlyReward(RewardTypes::Key, keys, from, _rewardFlyDelay + 0.3f, nullptr, 1);
 }
 
 bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) {

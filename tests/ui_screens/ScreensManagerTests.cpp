@@ -155,15 +155,22 @@ TEST_F(ScreensTest, DrawingOrderIsCurrentScreenThenUniversalThenNewestPopup) {
     EXPECT_LT(index(universal), index(popup));
 }
 
-TEST_F(ScreensTest, BlockerIsNotCountedAndAnyDefaultHideRemovesIt) {
+TEST_F(ScreensTest, BlockerCountsItsBlocksAndOtherHidesDoNotReleaseThem) {
     manager->BlockUi();
     manager->BlockUi();
     EXPECT_TRUE(manager->GetUiBlocker()->IsActive());
     manager->UnBlockUi();
-    EXPECT_FALSE(manager->GetUiBlocker()->IsActive());
-    manager->BlockUi();
+    EXPECT_TRUE(manager->GetUiBlocker()->IsActive()) << "the second block still holds";
     manager->ShowPopup<TestPopup>();
     manager->HidePopup<TestPopup>();
+    EXPECT_TRUE(manager->GetUiBlocker()->IsActive()) << "an unrelated hide released a held block";
+    manager->UnBlockUi();
+    EXPECT_FALSE(manager->GetUiBlocker()->IsActive());
+    manager->UnBlockUi(); // one too many: ignored, the next block still counts
+    EXPECT_EQ(manager->BlockCount(), 0);
+    manager->BlockUi();
+    EXPECT_TRUE(manager->GetUiBlocker()->IsActive());
+    manager->UnBlockUi();
     EXPECT_FALSE(manager->GetUiBlocker()->IsActive());
 }
 

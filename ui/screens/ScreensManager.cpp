@@ -132,7 +132,7 @@ void ScreensManager::FinishShowing(ScreenBase* screen, ShowInfo data) {
 void ScreensManager::FinishHiding(ScreenBase* screen, const ScreenBaseHideInfo* data) {
     if (WantsUniversal(screen) && universalScreen) universalScreen->Hide(nullptr);
     screen->Hide(data);
-    if (data->ShouldUnBlockUiOnHide) UnBlockUi();
+    if (data->ShouldUnBlockUiOnHide) ReleaseUnheldBlocker();
 }
 
 void ScreensManager::HideScreen(const std::string& className, const ScreenBaseHideInfo* data) {
@@ -162,7 +162,7 @@ void ScreensManager::HidePopup(PopupBase* popup, const ScreenBaseHideInfo* data)
     popup->Hide(info);
     // The universal screen goes with the last shown thing that wanted it.
     if (WantsUniversal(popup) && universalScreen && !SomethingShownWantsUniversal(popup)) universalScreen->Hide(nullptr);
-    if (info->ShouldUnBlockUiOnHide) UnBlockUi();
+    if (info->ShouldUnBlockUiOnHide && popup != uiBlocker) ReleaseUnheldBlocker();
     RefreshDrawingOrder();
 }
 
@@ -175,11 +175,19 @@ void ScreensManager::RefreshDrawingOrder() {
 }
 
 void ScreensManager::BlockUi() {
+    ++_blockCount;
+    // Shown again each time: it goes on top of whatever opened since.
     if (uiBlocker) ShowPopup(uiBlocker, nullptr);
 }
 
 void ScreensManager::UnBlockUi() {
+    if (_blockCount == 0) return;
+    if (--_blockCount > 0) return;
     if (uiBlocker && uiBlocker->IsActive()) HidePopup(uiBlocker, nullptr);
+}
+
+void ScreensManager::ReleaseUnheldBlocker() {
+    if (_blockCount == 0 && uiBlocker && uiBlocker->IsActive()) HidePopup(uiBlocker, nullptr);
 }
 
 std::string ScreensManager::CurrentScreenName() const {

@@ -65,8 +65,15 @@ public:
     ScreenBase* UniversalScreen() const { return universalScreen; }
     PopupBase* GetUiBlocker() const { return uiBlocker; }
 
+    /// Shows the blocker and counts the block: each BlockUi needs its own
+    /// UnBlockUi, so two overlapping blocks (two coin flights) do not release
+    /// each other. A hide with ShouldUnBlockUiOnHide releases only a blocker
+    /// that no block holds.
     void BlockUi();
+    /// Releases one block; the blocker goes when the last one is released.
     void UnBlockUi();
+    /// Blocks now held.
+    int BlockCount() const { return _blockCount; }
     void LoadAllScreensAsync();
 
     engine::Camera* GuiCamera() const { return guiCamera; }
@@ -92,4 +99,7 @@ private:
     ScreenBase* universalScreen = nullptr;
     ScreenBase* currentScreen = nullptr;
     PopupBase* uiBlocker = nullptr;
+    int _blockCount = 0;
+
+    void ReleaseUnheldBlocker();
 };

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+/// What one won level paid.
+struct LevelPayment {
+    std::string LevelType;
+    int32_t Coins = 0;
+    int32_t Keys = 0;
+    /// The balances right after the payment.
+    int32_t CoinsBalance = 0;
+    int32_t KeysBalance = 0;
+};
