@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 const char* HelpText() {
@@ -14,7 +15,10 @@ const char* HelpText() {
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
-           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert\n"
+           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert,\n"
+           "                      privacy, rate-us\n"
+           "  --size WxH          window (or headless screen) size in pixels, e.g. 720x1280 for portrait;\n"
+           "                      default 1280x720\n"
            "  --dev               developer mode (test keys)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
@@ -22,6 +26,8 @@ const char* HelpText() {
            "  --levels N          stop after N levels have ended\n"
            "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
            "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
+           "  --offline           no network: the country lookup and remote settings fail at once\n"
+           "                      (headless runs reach loopback addresses only; the window reaches https)\n"
            "  --help              show this text\n";
 }
 
@@ -52,6 +58,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         long long n = 0;
         if (a == "--headless") o.headless = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--offline") o.offline = true;
         else if (a == "--duel") o.duel = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
@@ -86,6 +93,18 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            std::string_view text(v);
+            size_t x = text.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseNumber(std::string(text.substr(0, x)).c_str(), w) ||
+                !ParseNumber(std::string(text.substr(x + 1)).c_str(), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--size needs WIDTHxHEIGHT, each 64..16384 (e.g. 720x1280)";
+                return false;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (a == "--report") {
             if (!value(v)) return false;
             o.reportFile = v;

@@ -14,7 +14,12 @@ struct Options {
     std::string screenshotFile;
     /// Folder for screenshots of the game's telling moments (menu, duel, slow motion, ...).
     std::string shotsDir;
+    /// Window (or headless screen) size in pixels.
+    int width = 1280;
+    int height = 720;
     bool dev = false;
+    /// Every web request fails at once (no country lookup, no remote settings).
+    bool offline = false;
     /// A fighter-lab scenario of data/Scenarios to run instead of the game.
     std::string scenario;
     /// Bot-against-bot duels in the test arena instead of the game.

@@ -8,9 +8,11 @@
 #include "core/states/GameStateManager.h"
 #include "economy/rewards/LevelRewardsManager.h"
 #include "lab/AutoplayDriver.h"
+#include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
@@ -18,6 +20,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/platform/NetworkAccess.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
@@ -92,10 +95,16 @@ int main(int argc, char** argv) {
     config.saveDir = options.dataDir;
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
+    // A headless run stays on the machine (tests, CI, bots); the window is the player's game.
+    engine::NetworkAccess::Set(options.offline    ? engine::NetworkAccessMode::Offline
+                               : options.headless ? engine::NetworkAccessMode::LoopbackOnly
+                                                  : engine::NetworkAccessMode::Online);
 
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
     windowSettings.title = "Ragdoll Duel";
+    windowSettings.width = options.width;
+    windowSettings.height = options.height;
     windowSettings.msaaSamples = 4;
     // F12 shots go beside the save files, not into whatever folder the game was started from.
     windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
@@ -105,6 +114,9 @@ int main(int argc, char** argv) {
     Level::SetDeveloperMode(options.dev);
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
     engine.AddReportSection("duel", [] { return DuelRunStatistics::Instance()->Report(); });
+    engine.AddReportSection("remote", [] { return RemoteManager::HasInstance() ? RemoteManager::Instance()->Report() : nlohmann::json::object(); });
+    CameraFramingStatistics::Instance()->DummyCall();
+    engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 
     // The last frame's own pixels (UI included) go to the screenshot as it is presented.
     bool screenshotTaken = false;

@@ -20,6 +20,7 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/JointConstraint.h"
+#include "RawBulletScene.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -75,68 +76,10 @@ void LayerStep(benchmark::State& state) {
     SetCounters(state, scene.bodies);
 }
 
-/// The same scene rebuilt with plain Bullet objects: same shapes, masses,
-/// poses, damping and joint constraints, no engine components.
-struct RawScene {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    btStaticPlaneShape planeShape{btVector3(0, 1, 0), 0};
-    std::unique_ptr<btRigidBody> floor;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    std::vector<std::unique_ptr<bullet::JointConstraint>> joints;
-    int projectionPasses = 0;
-
-    explicit RawScene(RagdollScene& source, bool project) {
-        const PhysicsSettings& s = PhysicsWorld::Current().Settings();
-        projectionPasses = project ? s.jointProjectionPasses : 0;
-        world.setGravity(btVector3(s.gravity.x, s.gravity.y, s.gravity.z));
-        world.getSolverInfo().m_numIterations = s.solverIterations;
-        floor = std::make_unique<btRigidBody>(0, nullptr, &planeShape);
-        world.addRigidBody(floor.get());
-        std::map<const btRigidBody*, btRigidBody*> copies;
-        std::vector<Rigidbody*> parts;
-        source.runtime.ForEachComponent([&](Component* c) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(c)) parts.push_back(rb);
-        });
-        for (Rigidbody* rb : parts) {
-            const btRigidBody* b = rb->GetBulletBody();
-            btVector3 inertia = b->getLocalInertia();
-            btRigidBody::btRigidBodyConstructionInfo ci(1 / b->getInvMass(), nullptr,
-                                                        const_cast<btCollisionShape*>(b->getCollisionShape()), inertia);
-            ci.m_startWorldTransform = b->getCenterOfMassTransform();
-            auto copy = std::make_unique<btRigidBody>(ci);
-            copy->setDamping(b->getLinearDamping(), b->getAngularDamping());
-            copy->setActivationState(DISABLE_DEACTIVATION);
-            world.addRigidBody(copy.get());
-            copies[b] = copy.get();
-            bodies.push_back(std::move(copy));
-        }
-        source.runtime.ForEachComponent([&](Component* c) {
-            auto* j = dynamic_cast<Joint*>(c);
-            if (!j || !j->GetConstraint()) return;
-            bullet::JointConstraint* original = j->GetConstraint();
-            btRigidBody* a = copies[&original->getRigidBodyA()];
-            auto found = copies.find(&original->getRigidBodyB());
-            std::unique_ptr<bullet::JointConstraint> copy =
-                found == copies.end() ? std::make_unique<bullet::JointConstraint>(*a, original->Params())
-                                      : std::make_unique<bullet::JointConstraint>(*a, *found->second, original->Params());
-            world.addConstraint(copy.get(), true);
-            joints.push_back(std::move(copy));
-        });
-    }
-    void StepOnce() {
-        world.stepSimulation(Step, 0, Step);
-        for (int pass = 0; pass < projectionPasses; ++pass)
-            for (auto& j : joints) j->ProjectPositions();
-    }
-};
-
 void RawStep(benchmark::State& state, bool project) {
     RagdollScene scene(static_cast<int>(state.range(0)));
-    RawScene raw(scene, project);
+    float floorY = 0;
+    bench::RawBulletScene raw(scene.runtime, project, &floorY);
     for (int i = 0; i < WarmUpSteps; ++i) raw.StepOnce();
     for (auto _ : state) raw.StepOnce();
     SetCounters(state, static_cast<int>(raw.bodies.size()));

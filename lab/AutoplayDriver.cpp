@@ -16,6 +16,8 @@
 #include "levels/results/FinishScreenBase.h"
 #include "levels/results/GameScreen.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/privacy/PrivacyPolicyPopup.h"
+#include "services/rate/RatePopup.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Engine.h"
@@ -29,6 +31,7 @@
 #include "engine/mobile/SimulatedAdView.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,14 +44,14 @@ float Between(engine::Random& random, glm::vec2 range) { return random.Range(ran
 
 bool IsShown(const ScreenBase* screen) { return screen && screen->IsActive() && !screen->IsHiding(); }
 
-glm::vec2 Middle(const engine::Button* button) {
+glm::vec2 Middle(const engine::Selectable* button) {
     auto* rect = button->GetSceneObject()->GetComponent<engine::RectTransform>();
     if (!rect) return glm::vec2(button->GetTransform()->GetPosition());
     auto corners = rect->GetWorldCorners();
     return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
 }
 
-bool IsUsable(const engine::Button* button) {
+bool IsUsable(const engine::Selectable* button) {
     return engine::Object::IsAlive(button) && button->IsActiveAndEnabled() && button->IsInteractable();
 }
 } // namespace
@@ -91,6 +94,16 @@ void AutoplayDriver::Update() {
         Advert(view);
         return;
     }
+    // A prompt over the game takes the pointer until it is answered.
+    if (auto* consent = ShownPopup<PrivacyPolicyPopup>()) {
+        Consent(consent);
+        return;
+    }
+    if (auto* rate = ShownPopup<RatePopup>()) {
+        Enter(Activity::Prompt);
+        if (!rate->closeButtons.empty()) TapWhenReady(rate->closeButtons.front());
+        return;
+    }
     ScreenBase* screen = ScreensManager::HasInstance() ? ScreensManager::Instance()->CurrentScreen() : nullptr;
     GameState state = GameStateManager::HasInstance() ? GameStateManager::Instance()->GetGameState() : GameState::None;
     if (auto* grading = dynamic_cast<FatalityStartScreen*>(screen); grading && IsShown(grading)) {
@@ -118,7 +131,7 @@ void AutoplayDriver::Update() {
 
 // ---------------------------------------------------------------- buttons
 
-bool AutoplayDriver::TapWhenReady(engine::Button* button) {
+bool AutoplayDriver::TapWhenReady(engine::Selectable* button) {
     if (!IsUsable(button)) return false;
     if (_seenButton != button) {
         _seenButton = button;
@@ -155,6 +168,20 @@ void AutoplayDriver::Menu() {
             return;
         }
     }
+}
+
+template <class T> T* AutoplayDriver::ShownPopup() {
+    if (!ScreensManager::HasInstance()) return nullptr;
+    for (PopupBase* popup : ScreensManager::Instance()->ShowedPopups())
+        if (auto* p = dynamic_cast<T*>(popup); p && IsShown(p)) return p;
+    return nullptr;
+}
+
+void AutoplayDriver::Consent(PrivacyPolicyPopup* popup) {
+    Enter(Activity::Prompt);
+    // As a player: tick the box, then accept.
+    if (popup->acceptToggle && !popup->acceptToggle->IsOn()) TapWhenReady(popup->acceptToggle);
+    else TapWhenReady(popup->acceptButton);
 }
 
 void AutoplayDriver::Result(engine::Button* next) {

@@ -23,8 +23,10 @@
 
 namespace engine {
 class Button;
+class Selectable;
 class SimulatedAdView;
 }
+class PrivacyPolicyPopup;
 class CharacterBase;
 class Level;
 class FatalityStartScreen;
@@ -32,7 +34,7 @@ class FatalityStartScreen;
 class AutoplayDriver : public SingletonBehaviour<AutoplayDriver> {
     ENGINE_TYPE(AutoplayDriver, SingletonBehaviour<AutoplayDriver>)
 public:
-    enum class Activity { Waiting, Menu, Fighting, Grading, Result, Advert };
+    enum class Activity { Waiting, Menu, Fighting, Grading, Result, Advert, Prompt };
 
     // ---- how it plays
     /// Chance of aiming at a Perfect stop, and at a Medium one; the rest aims at Bad.
@@ -81,7 +83,10 @@ private:
     void Result(engine::Button* next);
     void Advert(engine::SimulatedAdView* view);
     /// Taps `button` once it has been in view for the human pause; true when tapped.
-    bool TapWhenReady(engine::Button* button);
+    bool TapWhenReady(engine::Selectable* button);
+    /// The popup of type T on screen, if any.
+    template <class T> T* ShownPopup();
+    void Consent(PrivacyPolicyPopup* popup);
     void TapAt(glm::vec2 screen);
     void SetSteer(Steer steer);
     void PointerDown(glm::vec2 at);
@@ -93,7 +98,7 @@ private:
     engine::Random _random;
     Activity _activity = Activity::Waiting;
     // buttons
-    const engine::Button* _seenButton = nullptr;
+    const engine::Selectable* _seenButton = nullptr;
     float _buttonWait = 0;
     bool _upPending = false;
     glm::vec2 _upAt{0};

@@ -189,6 +189,7 @@ private:
         _startTime = engine::Time::GameTime();
         _startSteps = _engine->GetRuntime().Time().fixedStepCount;
         RefreshBodies();
+        if (_options.OnStarted) _options.OnStarted(_engine->GetRuntime());
         return true;
     }
 

@@ -15,8 +15,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Runtime;
+}
 
 struct DuelRunOptions {
     /// Seed of the first duel; duel i runs with Seed + i.
@@ -42,6 +47,9 @@ struct DuelRunOptions {
     /// A CSV of every frame of the duels (fighters' roots, health, limp,
     /// attacking, bot state, largest joint gap); empty writes none.
     std::string TraceFile;
+    /// Called once per duel when both fighters have started, with the
+    /// duel's runtime (benches copy its physics scene here).
+    std::function<void(engine::Runtime&)> OnStarted;
 };
 
 /// One duel and what its checks found.

@@ -10,6 +10,8 @@
 #include "levels/results/FinishWinScreen.h"
 #include "levels/results/GameScreen.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/privacy/PrivacyPolicyPopup.h"
+#include "services/rate/RatePopup.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/Runtime.h"
@@ -31,6 +33,13 @@ Level* Duel() {
 bool InState(GameState state) {
     return GameStateManager::HasInstance() && GameStateManager::Instance()->GetGameState() == state;
 }
+template <class T> bool PopupShown() {
+    if (!ScreensManager::HasInstance()) return false;
+    for (PopupBase* p : ScreensManager::Instance()->ShowedPopups())
+        if (dynamic_cast<T*>(p) && p->IsActive() && !p->IsHiding()) return true;
+    return false;
+}
+bool AnyPopup() { return ScreensManager::HasInstance() && !ScreensManager::Instance()->ShowedPopups().empty(); }
 // The simulated advert stays up after the SDK has reported the show.
 bool AdvertShowing() {
     if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) return true;
@@ -43,7 +52,7 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
     std::filesystem::create_directories(_folder, ec);
     if (ec) engine::Log::Error("Screenshots folder " + _folder + ": " + ec.message());
     _moments = {
-        {"menu", 0.5, [] { return InState(GameState::Menu) && Shown<GameScreen>() && !AdvertShowing(); }},
+        {"menu", 0.5, [] { return InState(GameState::Menu) && Shown<GameScreen>() && !AdvertShowing() && !AnyPopup(); }},
         {"duel", 3.0, [] { return InState(GameState::Game) && Duel() && !Duel()->IsDamageSlowMotion(); }},
         {"slow-motion", 0.15, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
         {"fatality-dial", 0.6, [] { return Shown<FatalityStartScreen>(); }},
@@ -55,6 +64,8 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
         {"win", 0.3, [] { return Shown<FinishWinScreen>() && !AdvertShowing(); }},
         {"lose", 0.3, [] { return Shown<FinishLoseScreen>() && !AdvertShowing(); }},
         {"advert", 1.0, [] { return AdvertShowing(); }},
+        {"privacy", 0.25, [] { return PopupShown<PrivacyPolicyPopup>(); }},
+        {"rate-us", 0.25, [] { return PopupShown<RatePopup>(); }},
     };
 }
 

@@ -183,7 +183,7 @@ def fighter(variant, t):
         children.append({"name": name, "components": [{"type": "EffectSpawner", "fields": {"info": {
             "SourceEffectTemplate": "Fighters/Effects/" + effect, "UseSourceTransform": name == "DrippingBloodEffect",
             "ShouldAutoDestroy": True, "LifeTime": life}}}]})
-    # The bar over the fighter (its own canvas, drawn on top of the duel).
+    # The fighter's health bar and name (its own canvas, fixed to a top corner of the screen).
     children.append({"name": "HealthBar", "template": "Screens/Widgets/" + ("PlayerHealthBar" if player else "EnemyHealthBar")})
     implementation = (
         {"type": "PlayerImplementation", "fields": {"_character": {"ref": "."}, "_cameraTarget": {"ref": "Torso"},
@@ -204,6 +204,8 @@ def fighter(variant, t):
             "_hitEffect": {"ref": "HitEffect"},
             "_bloodEffect": {"ref": "BloodEffect"},
             "_drippingBloodEffect": {"ref": "DrippingBloodEffect"},
+            # The fighter's name is written under its health bar.
+            "_coutryUi": {"ref": "HealthBar"},
         }},
         implementation,
         {"type": "CharacterRagdollController", "fields": {

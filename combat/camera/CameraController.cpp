@@ -216,7 +216,11 @@ const std::string& CameraController::CurrentType() const { return _hasCameraInfo
 
 void CameraController::SetCurrentTarget(engine::Transform* target) {
     currentTarget = target;
-    targetPositionOffset = GetTransform()->GetPosition() - CurrentTargetPosition();
+    targetPositionOffset = glm::inverse(OrbitRotation()) * (GetTransform()->GetPosition() - CurrentTargetPosition());
+}
+
+glm::quat CameraController::OrbitRotation() const {
+    return OrbitAngle == 0 ? glm::quat(1, 0, 0, 0) : engine::Math::AngleAxis(OrbitAngle, glm::vec3(0, 1, 0));
 }
 
 glm::vec3 CameraController::CurrentTargetPosition() const {
@@ -327,6 +331,9 @@ float CameraController::LookDeltaTime() const {
 }
 
 glm::vec3 CameraController::TargetPosition() const {
+    // Placed behind the target's facing, the rig already follows its turn.
+    if (OrbitAngle != 0 && !(useTargetForwardForPosition && currentTarget.Get()))
+        return CurrentTargetPosition() + OrbitRotation() * targetPositionOffset + additionalOffsetVector;
     return CurrentTargetPosition() + PlacementOffset(targetPositionOffset);
 }
 
@@ -335,7 +342,7 @@ glm::quat CameraController::TargetRotation() const {
     using engine::Math::ToEuler;
     glm::quat offsetRotation = Euler(ToEuler(targetRotationOffset) + AdditionalRotationOffset);
     engine::Transform* look = _currentLookTarget.Get();
-    if (!look) return offsetRotation;
+    if (!look) return OrbitRotation() * offsetRotation;
     if (UseLookForward)
         return Euler(VectorUtills::CorrectAxis(ToEuler(look->GetRotation()), CurrentControlledRotationAxis) +
                      AdditionalRotationOffset);

@@ -73,6 +73,11 @@ public:
     bool UseLookForward = false;
     /// Extra rotation added to the mode's, Euler degrees.
     glm::vec3 AdditionalRotationOffset{0};
+    /// Degrees the rig turns about its follow target around world up: the
+    /// mode's offset and view turn together (0: the mode as designed). The
+    /// duel's follow point turns it to keep the player on the left; kept
+    /// across mode switches, so every mode of the level looks from that side.
+    float OrbitAngle = 0;
     /// Position mask (reset at every switch) and the mask of look-at rotations.
     VectorAxis CurrentControlledPositionAxis = VectorAxis::All;
     VectorAxis CurrentControlledRotationAxis = VectorAxis::All;
@@ -165,6 +170,7 @@ public:
 
 private:
     glm::vec3 PlacementOffset(const glm::vec3& offset) const;
+    glm::quat OrbitRotation() const;
     void StopSwitch();
     void EndSwitch(Callback switchCallback);
     void ApplyProjection(const CameraInfo& info);

@@ -1,6 +1,7 @@
 #include "combat/camera/CameraTargetController.h"
 
 #include "combat/camera/CameraController.h"
+#include "combat/camera/DuelFraming.h"
 #include "combat/camera/ICameraTargetLevel.h"
 #include "core/time/DelayManager.h"
 #include "levels/lifecycle/CommonLevel.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 
@@ -19,7 +21,17 @@ void CameraTargetController::Reflect(engine::Reflector<CameraTargetController>& 
         .Field("_cameraPositionOffset", &CameraTargetController::_cameraPositionOffset)
         .Field("_cameraPositionSpeed", &CameraTargetController::_cameraPositionSpeed)
         .Field("_startCameraPositionOffset", &CameraTargetController::_startCameraPositionOffset)
-        .Field("_startMovementDuration", &CameraTargetController::_startMovementDuration);
+        .Field("_startMovementDuration", &CameraTargetController::_startMovementDuration)
+        .Field("_frameFighters", &CameraTargetController::_frameFighters)
+        .Field("_safeFrame", &CameraTargetController::_safeFrame)
+        .Field("_resultSafeFrame", &CameraTargetController::_resultSafeFrame)
+        .Field("_framingMargin", &CameraTargetController::_framingMargin)
+        .Field("_minPullBack", &CameraTargetController::_minPullBack)
+        .Field("_maxPullBack", &CameraTargetController::_maxPullBack)
+        .Field("_pullOutSpeed", &CameraTargetController::_pullOutSpeed)
+        .Field("_pullInSpeed", &CameraTargetController::_pullInSpeed)
+        .Field("_orbitSpeed", &CameraTargetController::_orbitSpeed)
+        .Field("_orbitDeadZone", &CameraTargetController::_orbitDeadZone);
 }
 
 glm::vec3 CameraTargetController::FollowPoint(const glm::vec3& playerRoot, const glm::vec3& playerForward,
@@ -44,8 +56,20 @@ void CameraTargetController::Initialize() {
     _level = level;
     if (!DuelLevel()) return;
 
+    _orbitAngle = _targetOrbitAngle = 0;
+    if (_frameFighters) {
+        // The opening shot already looks from the player's side.
+        ICameraTargetLevel* duel = DuelLevel();
+        engine::Transform* player = duel->PlayerRagdollRoot();
+        engine::Transform* enemy = duel->EnemyRagdollRoot();
+        if (player && enemy)
+            _orbitAngle = _targetOrbitAngle = DuelFraming::SideYaw(player->GetPosition(), enemy->GetPosition(), 0);
+    }
     UpdateTarget();
-    if (CameraController* rig = LevelCamera()) rig->SetAdditionalPositionOffset(_startCameraPositionOffset);
+    if (CameraController* rig = LevelCamera()) {
+        if (_frameFighters) rig->OrbitAngle = _orbitAngle;
+        rig->SetAdditionalPositionOffset(_startCameraPositionOffset);
+    }
     _time = 0;
     _isStartActive = true;
     if (_startRoutine) DelayManager::Instance()->StopExecuter(_startRoutine);
@@ -75,13 +99,76 @@ void CameraTargetController::UpdateTarget() {
     engine::Transform* player = level->PlayerRagdollRoot();
     engine::Transform* enemy = level->EnemyRagdollRoot();
     if (!player || !enemy) return;
+    if (_frameFighters) {
+        glm::vec3 mid = (player->GetPosition() + enemy->GetPosition()) * 0.5f;
+        mid.y = 0;
+        _distance = std::max(glm::length(enemy->GetPosition() - player->GetPosition()) * 0.5f, _minDistance);
+        GetTransform()->SetPositionAndRotation(mid, engine::Math::AngleAxis(_orbitAngle, glm::vec3(0, 1, 0)));
+        return;
+    }
     GetTransform()->SetPosition(
         FollowPoint(player->GetPosition(), level->PlayerForward(), enemy->GetPosition(), _minDistance, &_distance));
+}
+
+float CameraTargetController::FitPullBack(const glm::vec4& safe) const {
+    ICameraTargetLevel* level = DuelLevel();
+    CameraController* rig = LevelCamera();
+    engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
+    engine::Transform* player = level ? level->PlayerRagdollRoot() : nullptr;
+    engine::Transform* enemy = level ? level->EnemyRagdollRoot() : nullptr;
+    if (!camera || camera->IsOrthographic() || !player || !enemy) return 0;
+    // The pose the rig heads for without any pull-back.
+    glm::quat rotation = rig->TargetRotation();
+    glm::vec3 position = GetTransform()->GetPosition() +
+                         engine::Math::AngleAxis(rig->OrbitAngle, glm::vec3(0, 1, 0)) * rig->TargetPositionOffset();
+    glm::vec3 right = rotation * glm::vec3(1, 0, 0);
+    std::vector<glm::vec3> points;
+    DuelFraming::AddFighterPoints(player->GetPosition(), right, points);
+    DuelFraming::AddFighterPoints(enemy->GetPosition(), right, points);
+    glm::vec4 inner = safe + glm::vec4(_framingMargin, _framingMargin, -_framingMargin, -_framingMargin);
+    float need = DuelFraming::PullBackToFit(position, rotation, camera->GetFieldOfView(), camera->Aspect(), inner, points);
+    return engine::Math::Clamp(need, _minPullBack, _maxPullBack);
+}
+
+void CameraTargetController::UpdateFraming(float dt) {
+    ICameraTargetLevel* level = DuelLevel();
+    CameraController* rig = LevelCamera();
+    if (!rig || level->IsShotHeld()) return;
+    engine::Transform* player = level->PlayerRagdollRoot();
+    engine::Transform* enemy = level->EnemyRagdollRoot();
+    bool finished = _level.Get() && _level->CurrentState() == CommonLevelState::Finished;
+    // The side is kept once the fight is over: the result shot does not swing.
+    if (player && enemy && !finished) {
+        float square = DuelFraming::SideYaw(player->GetPosition(), enemy->GetPosition(), _targetOrbitAngle);
+        float off = engine::Math::DeltaAngle(_targetOrbitAngle, square);
+        if (std::abs(off) > _orbitDeadZone) _targetOrbitAngle = square - engine::Math::Sign(off) * _orbitDeadZone * 0.5f;
+    }
+    // Real time: the orbit and the framing keep pace in slow motion.
+    float realDt = engine::Time::UnscaledDeltaTime();
+    _orbitAngle = DuelFraming::EaseAngle(_orbitAngle, _targetOrbitAngle, _orbitSpeed, realDt);
+    rig->OrbitAngle = _orbitAngle;
+    UpdateTarget();
+    _framingPullBack = FitPullBack(finished ? _resultSafeFrame : _safeFrame);
+    if (_isStartActive) {
+        _time += dt;
+        float t = _startMovementDuration > 0 ? _time / _startMovementDuration : 1.0f;
+        // A narrow screen may need more than the opening pull-back from the first frame.
+        float from = std::max(_startCameraPositionOffset, _framingPullBack);
+        rig->SetAdditionalPositionOffset(engine::Math::Lerp(from, _framingPullBack, t));
+        return;
+    }
+    float current = rig->AdditionalPositionOffset();
+    float speed = _framingPullBack > current ? _pullOutSpeed : _pullInSpeed;
+    rig->SetAdditionalPositionOffset(engine::Math::Lerp(current, _framingPullBack, speed * realDt));
 }
 
 void CameraTargetController::Update() {
     if (!_isStartActive && !_isActive) return;
     float dt = engine::Time::DeltaTime();
+    if (_frameFighters) {
+        UpdateFraming(dt);
+        return;
+    }
     UpdateTarget();
     CameraController* rig = LevelCamera();
     float tracked = (_distance - _minDistance) * _cameraPositionOffset;

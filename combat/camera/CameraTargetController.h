@@ -5,6 +5,15 @@
 // the view, closes in over _startMovementDuration, then tracks
 // (distance - _minDistance) x _cameraPositionOffset smoothly.
 // The rig follows this object; the level makes it the rig's target.
+//
+// With _frameFighters the shot is framed instead: the follow point sits
+// midway between the fighters, the rig orbits to the side of the duel line
+// from which the player stands on the left (this object turns with it, so
+// what is attached here faces the same way), and the pull-back is what keeps
+// both fighters inside _safeFrame at the screen's aspect ratio, coming out
+// quickly and easing in slowly (a clinch closes in). After the level ends the
+// result screens' _resultSafeFrame is used; while the level holds the shot
+// (a finishing sequence) nothing moves.
 #include "combat/camera/IFullInititable.h"
 
 #include "engine/core/Component.h"
@@ -36,6 +45,31 @@ public:
     /// Game seconds of the opening move.
     float _startMovementDuration = 1;
 
+    /// Frame both fighters (below) instead of the fixed follow point.
+    bool _frameFighters = false;
+    /// Viewport rectangle (x0, y0, x1, y1 in 0..1 from the bottom-left) both
+    /// fighters stay inside while they fight: clear of the bars at the top
+    /// and the hints at the bottom.
+    glm::vec4 _safeFrame{0.1f, 0.2f, 0.9f, 0.8f};
+    /// The same on the result screens (between the title and the buttons).
+    glm::vec4 _resultSafeFrame{0.2f, 0.25f, 0.8f, 0.58f};
+    /// Viewport units the framing keeps inside the safe frames, so the rig's
+    /// easing and a fighter's sudden fall stay within them.
+    float _framingMargin = 0.04f;
+    /// Pull-back limits, metres along the view from the mode's offset
+    /// (negative comes closer than the mode: a clinch).
+    float _minPullBack = -1.5f;
+    float _maxPullBack = 25;
+    /// Rates (1/s) of the pull-back coming out and easing back in.
+    float _pullOutSpeed = 6;
+    float _pullInSpeed = 1.2f;
+    /// Rate (1/s) of the orbit to the player's side of the duel line.
+    float _orbitSpeed = 2.5f;
+    /// Degrees the duel line may turn off square to the view before the rig
+    /// orbits after it (then to half as far), so circling fighters do not
+    /// keep the shot turning.
+    float _orbitDeadZone = 25;
+
     /// The follow point: playerRoot + playerForward x distance at height 0,
     /// with distance = max(half the roots' separation, minDistance).
     static glm::vec3 FollowPoint(const glm::vec3& playerRoot, const glm::vec3& playerForward, const glm::vec3& enemyRoot,
@@ -52,11 +86,19 @@ public:
     bool IsStartActive() const { return _isStartActive; }
     /// Half the separation of the last update, at least _minDistance.
     float Distance() const { return _distance; }
+    /// The framed shot's orbit (degrees about world up) and the side it turns to.
+    float OrbitAngle() const { return _orbitAngle; }
+    float TargetOrbitAngle() const { return _targetOrbitAngle; }
+    /// The pull-back that frames the fighters this frame (before easing).
+    float FramingPullBack() const { return _framingPullBack; }
 
     static void Reflect(engine::Reflector<CameraTargetController>& r);
 
 private:
     void UpdateTarget();
+    void UpdateFraming(float dt);
+    /// The pull-back that fits both fighters in `safe` for the rig's pose.
+    float FitPullBack(const glm::vec4& safe) const;
     ICameraTargetLevel* DuelLevel() const;
     CameraController* LevelCamera() const;
 
@@ -64,6 +106,9 @@ private:
     bool _isStartActive = false;
     float _time = 0;
     float _distance = 0;
+    float _orbitAngle = 0;
+    float _targetOrbitAngle = 0;
+    float _framingPullBack = 0;
     engine::ObjectRef<CommonLevel> _level;
     engine::RoutineHandle _startRoutine;
 };

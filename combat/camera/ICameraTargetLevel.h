@@ -17,4 +17,6 @@ public:
     virtual engine::Transform* EnemyRagdollRoot() const = 0;
     /// Forward direction of the player implementation's object (the fighter's facing).
     virtual glm::vec3 PlayerForward() const = 0;
+    /// The shot holds still (a finishing sequence stands where it looks).
+    virtual bool IsShotHeld() const { return false; }
 };

@@ -71,8 +71,10 @@ CharacterBase* EnemyImplementation::GetNearestCharacter() const {
 void EnemyImplementation::Initialize() {
     CharacterImplementation::Initialize();
     // The plate is the only reader of the random name; a fighter without
-    // one leaves the game's random sequence alone.
-    if (_character && _character->CoutryUi()) _character->CoutryUi()->Initialize(GameManager::Instance()->RandomCountryInfo());
+    // one leaves the game's random sequence alone. A level built outside the
+    // game (a tool, a test) has no game to name its enemy and must not start one.
+    if (_character && _character->CoutryUi() && GameManager::HasInstance())
+        _character->CoutryUi()->Initialize(GameManager::Instance()->RandomCountryInfo());
 }
 
 void EnemyImplementation::Dispose() { CharacterImplementation::Dispose(); }

@@ -5,6 +5,9 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionAnalytics.h"
+#include "services/privacy/PrivacyPolicyManager.h"
+#include "services/privacy/PrivacyPolicyPopup.h"
+#include "services/rate/RateManager.h"
 #include "ui/widgets/HapticsSetting.h"
 
 #include "engine/data/Reflect.h"
@@ -23,6 +26,10 @@ void GameManager::Start() {
     AdvertisementManager::Instance()->OnInitialized().Add(this, &GameManager::AdvertisementManagerOnOnInitialized);
     CommonLevelsManager::Instance()->CreateLevel();
     SoundManager::Instance()->PlayMainAudio(_musicName, _musicSettings);
+    // The menu is up meanwhile: the lookup never holds the game, and the
+    // popup (when consent must be asked) covers the menu until accepted.
+    PrivacyPolicyManager::Instance()->CheckPrivacyPolicy<PrivacyPolicyPopup>();
+    RateManager::Instance()->DummyCall();
 }
 
 void GameManager::AdvertisementManagerOnOnInitialized() {

@@ -1,5 +1,7 @@
 #include "core/bootstrap/SessionManager.h"
 
+#include "core/save/SavedDataOwners.h"
+
 #include "engine/core/Time.h"
 #include "engine/data/Reflect.h"
 #include "engine/storage/SaveStore.h"
@@ -12,8 +14,17 @@ float SessionManager::IngameTimeSecondsStorage() const { return engine::SaveStor
 
 void SessionManager::SetIngameTimeSecondsStorage(float seconds) { engine::SaveStore::Save(IngameTimeSecondsKey, seconds); }
 
+void SessionManager::Initialize() {
+    SingletonBehaviour<SessionManager>::Initialize();
+    // After a wipe the time played before it is not added back.
+    SavedDataOwners::Add(this, [this] { _lastWroteTime = SessionTime(); });
+}
+
+void SessionManager::OnDestroy() { SavedDataOwners::Remove(this); }
+
 void SessionManager::RememberIngameTime() {
     float now = SessionTime();
+    if (now <= _lastWroteTime) return; // nothing to add
     SetIngameTimeSecondsStorage(IngameTimeSecondsStorage() + (now - _lastWroteTime));
     _lastWroteTime = now;
 }

@@ -18,7 +18,9 @@ public:
     /// Adds the real time since the last call (or the start) to the stored total.
     void RememberIngameTime();
 
+    void Initialize() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     float _lastWroteTime = 0;

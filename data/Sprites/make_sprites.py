@@ -94,6 +94,39 @@ def arrow_down(size):
     return pixel
 
 
+def star(size, outline=0):
+    # Signed distance to a five-pointed star (inner radius 0.45 of the outer).
+    outer = size / 2 - 1
+    inner = outer * 0.45
+    points = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = outer if i % 2 == 0 else inner
+        points.append((size / 2 + r * math.cos(a), size / 2 + 1 + r * math.sin(a)))
+
+    def distance(px, py):
+        best = 1e9
+        inside = False
+        for i in range(10):
+            ax, ay = points[i]
+            bx, by = points[(i + 1) % 10]
+            if (ay > py) != (by > py) and px < (bx - ax) * (py - ay) / (by - ay) + ax:
+                inside = not inside
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+            best = min(best, math.hypot(px - ax - t * dx, py - ay - t * dy))
+        return -best if inside else best
+
+    def pixel(x, y):
+        d = distance(x + 0.5, y + 0.5)
+        a = coverage(d)
+        if outline:
+            a = min(a, coverage(-(d + outline)))
+        return (255, 255, 255, 255 * a)
+
+    return pixel
+
+
 def main():
     write_png("button.png", 48, 48, rounded(48, 48, 12, shade=0.18))
     write_png("panel.png", 48, 48, rounded(48, 48, 14, border=3, fill=(255, 255, 255), edge=(200, 200, 200)))
@@ -104,6 +137,8 @@ def main():
     write_png("ring.png", 64, 64, circle(64, ring=10))
     write_png("arrow_down.png", 24, 24, arrow_down(24))
     write_png("white.png", 4, 4, lambda x, y: (255, 255, 255, 255))
+    write_png("star.png", 64, 64, star(64))
+    write_png("star_outline.png", 64, 64, star(64, outline=5))
 
 
 if __name__ == "__main__":

@@ -93,6 +93,9 @@ void Engine::SetFrameSource(std::unique_ptr<FrameSource> source) {
 void Engine::AddFrameListener(std::function<void(long long)> listener) { _frameListeners.push_back(std::move(listener)); }
 
 int Engine::Run(long long frames) {
+    using Clock = std::chrono::steady_clock;
+    bool timing = false;
+    Clock::time_point frameStart;
     while (!_quitRequested && !_runtime->IsQuitting()) {
         if (g_stopSignal) {
             Log::Info("Stopping on signal " + std::to_string(g_stopSignal));
@@ -101,6 +104,10 @@ int Engine::Run(long long frames) {
         if (frames >= 0 && _framesRun >= frames) break;
         double dt = 0;
         if (!_frames->BeginFrame(dt)) break;
+        Clock::time_point now = Clock::now();
+        if (timing) _frameTimes.Add(std::chrono::duration<double, std::milli>(now - frameStart).count());
+        frameStart = now;
+        timing = true;
         _runtime->Tick(dt);
         _frames->EndFrame();
         ++_framesRun;
@@ -133,6 +140,7 @@ nlohmann::json Engine::BuildReport() const {
     for (const LogEntry& e : Log::Problems())
         problems.push_back({{"level", e.level == LogLevel::Error ? "error" : "warning"}, {"message", e.message}});
     r["problems"] = std::move(problems);
+    r["frameTimeMs"] = _frameTimes.Report();
     for (const auto& [name, producer] : _sections) r[name] = producer();
     return r;
 }

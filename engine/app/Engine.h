@@ -10,6 +10,7 @@
 // Headless runs step a fixed real time per frame and never sleep, so a run
 // is the same for the same seed and inputs. A window back end paces frames
 // on the wall clock instead (SetFrameSource).
+#include "engine/app/FrameTimes.h"
 #include "engine/core/Runtime.h"
 
 #include <nlohmann/json.hpp>
@@ -83,7 +84,10 @@ public:
 
     /// Adds a section to the run report; the producer runs when the report is built.
     void AddReportSection(std::string name, std::function<nlohmann::json()> producer);
+    /// The report also holds "frameTimeMs": wall-clock frame-time
+    /// percentiles of this run (see FrameTimes), which differ run to run.
     nlohmann::json BuildReport() const;
+    const FrameTimes& GetFrameTimes() const { return _frameTimes; }
     bool WriteReport(const std::string& file) const;
 
 private:
@@ -96,6 +100,7 @@ private:
     std::vector<std::function<void(long long)>> _frameListeners;
     uint64_t _seed = 0;
     long long _framesRun = 0;
+    FrameTimes _frameTimes;
     bool _quitRequested = false;
     bool _shutDown = false;
     Engine* _previous = nullptr;

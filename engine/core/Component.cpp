@@ -1,7 +1,10 @@
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+
+#include <atomic>
 
 namespace engine {
 
@@ -23,7 +26,7 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled || dynamic_cast<Transform*>(this)) return;
+    if (_enabled == enabled || ComponentCast<Transform>(this)) return;
     _enabled = enabled;
     if (!_sceneObject || !_sceneObject->IsActiveInHierarchy() || IsDestroyed()) return;
     if (enabled) {
@@ -49,3 +52,11 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 void Component::StopAllRoutines() { Runtime::Current().StopRoutinesOf(GetInstanceID()); }
 
 } // namespace engine
+
+namespace engine::detail {
+int NextCastSlot() {
+    static std::atomic<int> next{0};
+    int slot = next.fetch_add(1);
+    return slot < Component::kCastSlots ? slot : -1;
+}
+} // namespace engine::detail

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -71,9 +72,16 @@ public:
     const TypeInfo* GetTypeInfo() const override { return &StaticType(); }
     static const TypeInfo& StaticType();
 
+    /// Types a component can answer ComponentCast for from its own bits.
+    static constexpr int kCastSlots = 128;
+
 private:
     friend class SceneObject;
     friend class Runtime;
+    template <class T> friend T* ComponentCast(Component* c);
+    // Per cast slot (ComponentCast.h): asked yet, and the answer.
+    uint64_t _castsKnown[kCastSlots / 64] = {};
+    uint64_t _castsMatched[kCastSlots / 64] = {};
     SceneObject* _sceneObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -87,7 +88,7 @@ void Runtime::EndBatch() {
     // Wake in creation order whatever the batch created or activated.
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c->IsDestroyed() || dynamic_cast<Transform*>(c)) continue;
+        if (c->IsDestroyed() || ComponentCast<Transform>(c)) continue;
         if (c->_sceneObject->IsActiveInHierarchy() && (!c->_awoken || (c->_enabled && !c->_enabledCalled))) Wake(c);
     }
 }
@@ -99,7 +100,7 @@ void Runtime::DestroyLater(Object* object, float delaySeconds) {
 
 void Runtime::DestroyComponent(Component* c) {
     if (c->IsDestroyed()) return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (ComponentCast<Transform>(c)) {
         Log::Error("Can't destroy the Transform of '" + c->GetName() + "'; destroy the object instead");
         return;
     }
@@ -120,7 +121,7 @@ void Runtime::DestroyObjectTree(SceneObject* o) {
     std::vector<Component*> components;
     for (auto& c : o->_components) components.push_back(c.get());
     for (Component* c : components) {
-        if (c->IsDestroyed() || dynamic_cast<Transform*>(c)) continue;
+        if (c->IsDestroyed() || ComponentCast<Transform>(c)) continue;
         if (c->_enabledCalled) {
             c->_enabledCalled = false;
             c->OnDisable();
@@ -128,7 +129,7 @@ void Runtime::DestroyObjectTree(SceneObject* o) {
         StopRoutinesOf(c->GetInstanceID());
     }
     for (Component* c : components) {
-        if (c->IsDestroyed() || dynamic_cast<Transform*>(c)) continue;
+        if (c->IsDestroyed() || ComponentCast<Transform>(c)) continue;
         if (c->_awoken) c->OnDestroy();
         c->_destroyed = true;
         ++_deadComponents;
@@ -142,7 +143,7 @@ void Runtime::DestroyObjectTree(SceneObject* o) {
 void Runtime::DestroyNow(Object* object) {
     if (!object || object->IsDestroyed()) return;
     if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) object = c->GetSceneObject();
+        if (ComponentCast<Transform>(c)) object = c->GetSceneObject();
         else {
             DestroyComponent(c);
             if (c->_sceneObject) c->_sceneObject->RemoveComponent(c);

@@ -78,6 +78,7 @@ void DontDestroyOnLoad(Object* object);
 } // namespace engine
 
 #include <functional>
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -85,20 +86,20 @@ namespace engine {
 template <class T> T* SceneObject::GetComponent() const {
     for (auto& c : _components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 template <class T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> result;
     for (auto& c : _components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) result.push_back(t);
     return result;
 }
 template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     CollectInChildren(includeInactive, [&](Component* c) {
-        found = dynamic_cast<T*>(c);
+        found = ComponentCast<T>(c);
         return found == nullptr;
     });
     return found;
@@ -106,7 +107,7 @@ template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) 
 template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
     CollectInChildren(includeInactive, [&](Component* c) {
-        if (auto* t = dynamic_cast<T*>(c)) result.push_back(t);
+        if (auto* t = ComponentCast<T>(c)) result.push_back(t);
         return true;
     });
     return result;

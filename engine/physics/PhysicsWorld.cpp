@@ -929,7 +929,7 @@ struct PhysicsWorld::Impl {
         out.clear();
         auto add = [&](SceneObject* o) {
             for (auto& comp : o->Components())
-                if (!dynamic_cast<Transform*>(comp.get())) out.push_back(comp.get());
+                if (!ComponentCast<Transform>(comp.get())) out.push_back(comp.get());
         };
         add(c->GetSceneObject());
         if (c->_attached && c->_attached->GetSceneObject() != c->GetSceneObject()) add(c->_attached->GetSceneObject());

@@ -133,6 +133,7 @@ struct GlRenderer::Impl {
     size_t spriteCapacity = 0;
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 1024;
+    bool cheapShadows = false;
     int allocatedShadowSize = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
@@ -613,6 +614,7 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint
     surface.Float("u_shadowStrength", shadowStrength);
     surface.Float("u_shadowNormalOffset", shadowNormalOffset);
     surface.Float("u_shadowTexel", sun && sun->_shadows == LightShadows::Soft ? 2.0f / std::max(1, shadowSize) : 0.0f);
+    surface.Int("u_shadowTaps", cheapShadows ? 1 : 4);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glActiveTexture(GL_TEXTURE0);
@@ -665,6 +667,7 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::IsEs() const { return _impl->es; }
 
 void GlRenderer::SetShadowMapSize(int texels) { _impl->shadowSize = std::clamp(texels, 0, 8192); }
+void GlRenderer::SetCheapShadowFilter(bool cheap) { _impl->cheapShadows = cheap; }
 
 void GlRenderer::RenderFrame(int width, int height) {
     _stats = RenderStats{};

@@ -27,6 +27,8 @@ public:
     bool IsEs() const;
     /// Shadow map edge in texels (1024 default; 0 turns shadows off).
     void SetShadowMapSize(int texels);
+    /// One shadow lookup per pixel instead of four (for software rasterizers).
+    void SetCheapShadowFilter(bool cheap);
 
     struct Impl;
 

@@ -64,11 +64,14 @@ uniform float u_smoothness;
 uniform int u_shadows;
 uniform float u_shadowStrength;
 uniform float u_shadowTexel;
+uniform int u_shadowTaps;
 uniform sampler2DShadow u_shadowMap;
 
 float ShadowLight() {
   vec3 p = v_shadowPos.xyz / v_shadowPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+  // The cheap filter: one lookup, still a 2x2 blend.
+  if (u_shadowTaps == 1) return texture(u_shadowMap, p);
   // Each lookup already blends four texels (linear filtering with compare);
   // four of them half a texel apart give a soft 4x4 edge.
   vec2 o = vec2(0.5 * u_shadowTexel);

@@ -24,7 +24,7 @@ namespace {
 template <class F> void ForEachGroup(const Transform* t, F&& visit) {
     for (; t; t = t->GetParent()) {
         for (auto& c : t->GetSceneObject()->Components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            auto* g = ComponentCast<CanvasGroup>(c.get());
             if (!g || g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             if (!visit(*g) || g->_ignoreParentGroups) return;
         }

@@ -20,7 +20,7 @@ std::vector<ObjectRef<RectTransform>>& Pending() {
 template <class T> std::vector<T*> Enabled(const RectTransform* rect) {
     std::vector<T*> out;
     for (auto& c : rect->GetSceneObject()->Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed() && c->IsActiveAndEnabled()) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyed() && c->IsActiveAndEnabled()) out.push_back(t);
     return out;
 }
 

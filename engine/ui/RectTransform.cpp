@@ -135,7 +135,7 @@ void RectTransform::Recalculate() {
         onRectChanged.Invoke();
         std::vector<UIBehaviour*> listeners; // a listener may add components
         for (auto& c : GetSceneObject()->Components())
-            if (auto* ui = dynamic_cast<UIBehaviour*>(c.get())) listeners.push_back(ui);
+            if (auto* ui = ComponentCast<UIBehaviour>(c.get())) listeners.push_back(ui);
         for (UIBehaviour* ui : listeners)
             if (!ui->IsDestroyed()) ui->OnRectTransformDimensionsChange();
     }

@@ -50,10 +50,14 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 
 // Sorting canvases (roots and canvases that override sorting) bottom first.
 std::vector<Canvas*> SortingCanvases() {
-    std::vector<Canvas*> roots;
+    // Each key once: a key walks up to the root canvas.
+    std::vector<std::pair<long long, Canvas*>> keyed;
     for (Canvas* c : Canvas::All())
-        if ((c->GetOverrideSorting() || c->IsRootCanvas()) && c->IsVisible()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortKey() < b->SortKey(); });
+        if ((c->GetOverrideSorting() || c->IsRootCanvas()) && c->IsVisible()) keyed.emplace_back(c->SortKey(), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> roots;
+    roots.reserve(keyed.size());
+    for (auto& [key, c] : keyed) roots.push_back(c);
     return roots;
 }
 
@@ -65,12 +69,12 @@ void UiSystem::Visit(Transform* t, Canvas* sorting, Canvas* nearest, float alpha
     const auto& components = o->Components();
     for (auto& c : components) {
         if (c->IsDestroyed()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+        if (auto* canvas = ComponentCast<Canvas>(c.get())) {
             if (!isRoot) {
                 if (!canvas->IsEnabled() || canvas->GetOverrideSorting()) return; // hidden, or sorted on its own
                 nearest = canvas;
             }
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        } else if (auto* group = ComponentCast<CanvasGroup>(c.get())) {
             if (!group->IsEnabled()) continue;
             if (group->GetIgnoreParentGroups()) {
                 alpha = group->GetAlpha();
@@ -79,12 +83,12 @@ void UiSystem::Visit(Transform* t, Canvas* sorting, Canvas* nearest, float alpha
                 alpha *= group->GetAlpha();
                 blocks = blocks && group->GetBlocksRaycasts();
             }
-        } else if (auto* layout = dynamic_cast<LayoutGroup*>(c.get())) {
+        } else if (auto* layout = ComponentCast<LayoutGroup>(c.get())) {
             if (layout->IsEnabled()) layout->CheckChildrenChanged();
         }
     }
     for (auto& c : components) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentCast<Graphic>(c.get());
         if (!g || g->IsDestroyed() || !g->IsEnabled()) continue;
         g->_canvas = nearest;
         g->_sortingCanvas = sorting;
@@ -229,11 +233,13 @@ void UiSystem::RunRenderStep() {
     UpdateCanvases();
     Selectable::UpdateAllVisualStates();
     UpdateTints(Time::UnscaledDeltaTime());
-    BuildListWithAtlases(s.list);
     s.drew = false;
+    // Headless or minimised: nobody sees the triangles, so they are not built
+    // (BuildDrawList still builds them on request).
     if (!s.drawingEnabled) return;
     void* context = SDL_GL_GetCurrentContext();
     if (!context) return;
+    BuildListWithAtlases(s.list);
     if (s.glContext != context) {
         // A new context: the old one's objects went with it.
         if (s.gl) s.gl->Abandon();

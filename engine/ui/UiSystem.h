@@ -3,9 +3,9 @@
 // attaches three hooks:
 //   Input  phase, order 100 (after Input::Update): pointer and keyboard to widgets
 //   Render phase, order 1000 (after the 3D renderer): rectangles, pending layout
-//          rebuilds, transition tints, the draw list, and GL drawing when a
-//          GL context is current
-// Everything but the GL drawing runs headless.
+//          rebuilds, transition tints, and, when a GL context is current and
+//          drawing is on, the draw list and its GL drawing
+// Everything but the draw list and the GL drawing runs headless.
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ public:
     static void UpdateCanvases();
     /// UpdateCanvases, then the triangles of every visible canvas, bottom first.
     static const UiDrawList& BuildDrawList();
-    /// The list built by the last frame (or BuildDrawList).
+    /// The list built by the last drawn frame (or BuildDrawList).
     static const UiDrawList& LastDrawList();
 
     /// GL drawing in the render hook (on by default; it needs a current GL context anyway).

@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -36,6 +37,13 @@ void SetContextAttributes(const WindowSettings& s, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
+bool IsSoftwareRasterizer(const char* renderer) {
+    if (!renderer) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "swrast"})
+        if (std::strstr(renderer, name)) return true;
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, bool offscreen, std::string& error) {
@@ -47,13 +55,28 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, bool offsc
     if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (s.fullScreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (offscreen) flags |= SDL_WINDOW_HIDDEN;
+    int samplesUsed = 0;
     for (int samples : {s.msaaSamples, 0}) {
         SetContextAttributes(s, samples);
         w->_window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, s.width),
                                       std::max(1, s.height), flags);
         if (w->_window) {
             w->_context = SDL_GL_CreateContext(w->_window);
-            if (w->_context) break;
+            if (w->_context && samples > 0) {
+                // Multisampling on a CPU rasterizer multiplies its fill, the
+                // bulk of its frame: such a window goes without.
+                SDL_GL_MakeCurrent(w->_window, w->_context);
+                if (IsSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {
+                    Log::Info("Window: a software rasterizer, multisampling off");
+                    SDL_GL_MakeCurrent(w->_window, nullptr);
+                    SDL_GL_DeleteContext(w->_context);
+                    w->_context = nullptr;
+                }
+            }
+            if (w->_context) {
+                samplesUsed = samples;
+                break;
+            }
             SDL_DestroyWindow(w->_window);
             w->_window = nullptr;
         }
@@ -64,13 +87,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, bool offsc
         return nullptr; // the destructor closes the video subsystem
     }
     SDL_GL_MakeCurrent(w->_window, w->_context);
-    if (s.msaaSamples > 0) glEnable(GL_MULTISAMPLE);
+    if (samplesUsed > 0) glEnable(GL_MULTISAMPLE);
     w->_vsync = false;
     if (s.vsync && !offscreen) w->_vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     if (!w->_vsync) SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    w->_software = IsSoftwareRasterizer(renderer);
     w->_description = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + ", " +
                       (renderer ? renderer : "?") + ", " + (version ? version : "?") + (w->_vsync ? ", vsync" : "");
     return w;

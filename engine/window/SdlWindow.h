@@ -30,6 +30,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetTextInput(bool active) override;
     std::string Description() const override { return _description; }
+    bool IsSoftwareRenderer() const override { return _software; }
 
     SDL_Window* Handle() const { return _window; }
 
@@ -39,6 +40,7 @@ private:
     void* _context = nullptr;
     bool _offscreen = false;
     bool _vsync = false;
+    bool _software = false;
     bool _videoInitialised = false;
     std::string _description;
 };

@@ -46,6 +46,9 @@ public:
     virtual void SetTextInput(bool active) = 0;
     /// "x11 + llvmpipe (LLVM 15) OpenGL 4.5 core", for the log.
     virtual std::string Description() const = 0;
+    /// True when the GL renderer draws on the CPU (Mesa's llvmpipe and the
+    /// like): the window then drops MSAA and the renderer its costly extras.
+    virtual bool IsSoftwareRenderer() const { return false; }
 };
 
 } // namespace engine

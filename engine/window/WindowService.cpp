@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -17,7 +18,11 @@ WindowService::WindowService(Runtime& runtime, const WindowSettings& settings)
     : _runtime(runtime), _settings(settings), _window(Window::Open(settings)), _router(runtime) {
     Log::Info("Window: " + _window->Description());
     _render = std::make_unique<RenderSystem>(runtime, _window->HasGraphics());
-    if (_render->Renderer()) _render->Renderer()->SetShadowMapSize(settings.shadowMapSize);
+    if (GlRenderer* renderer = _render->Renderer()) {
+        bool software = _window->IsSoftwareRenderer();
+        renderer->SetShadowMapSize(software ? std::min(settings.shadowMapSize, settings.softwareShadowMapSize) : settings.shadowMapSize);
+        renderer->SetCheapShadowFilter(software);
+    }
     // Vsync paces a real window; everything else holds the cap.
     _pacer.SetFrameRate(_window->HasVsync() ? 0 : settings.frameCap);
 

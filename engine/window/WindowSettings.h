@@ -28,7 +28,8 @@ struct WindowSettings {
     /// Frames per second the pacer holds when vsync is off or not working;
     /// 0 runs as fast as possible.
     int frameCap = 60;
-    /// Multisample anti-aliasing samples (0 off, 4 usual); dropped when unsupported.
+    /// Multisample anti-aliasing samples (0 off, 4 usual); dropped when
+    /// unsupported and on a software rasterizer.
     int msaaSamples = 0;
     /// Ask for an OpenGL ES 3.0 context (the phone path) instead of 3.3 core.
     bool gles = false;
@@ -36,6 +37,9 @@ struct WindowSettings {
     std::string screenshotFolder = ".";
     /// Edge of the shadow map in texels (0 turns shadows off).
     int shadowMapSize = 2048;
+    /// The edge used instead on a software rasterizer, which pays for every
+    /// shadow texel it clears and fills (its filter is one lookup, not four).
+    int softwareShadowMapSize = 1024;
 };
 
 } // namespace engine

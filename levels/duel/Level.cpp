@@ -64,6 +64,8 @@ glm::vec3 Level::PlayerForward() const {
     return _playerImplementation ? _playerImplementation->GetTransform()->Forward() : glm::vec3(0, 0, 1);
 }
 
+bool Level::IsShotHeld() const { return _levelFinishController && _levelFinishController->IsFatality(); }
+
 bool Level::IsLevelFinished() const {
     return CommonLevel::IsLevelFinished() || (_levelFinishController && _levelFinishController->IsFatality());
 }

@@ -76,6 +76,7 @@ public:
     engine::Transform* PlayerRagdollRoot() const override;
     engine::Transform* EnemyRagdollRoot() const override;
     glm::vec3 PlayerForward() const override;
+    bool IsShotHeld() const override;
 
     /// Finished, or a fatality is running.
     bool IsLevelFinished() const override;

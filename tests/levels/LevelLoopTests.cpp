@@ -47,6 +47,8 @@ void Click(const char* name) {
 class LevelLoopTest : public EngineFixture {
 protected:
     void Boot() {
+        // A returning player: consent was given, no popup covers the menu.
+        engine::SaveStore::Save("is_privacy_policy_accepted", true);
         ASSERT_TRUE(engine::LoadScene("Main"));
         Frames(2);
     }

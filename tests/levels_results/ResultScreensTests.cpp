@@ -20,6 +20,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Reflect.h"
 #include "engine/log/Log.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,8 @@ protected:
         auto* ads = SceneObject::Create("AdvertisementManager");
         ads->AddComponent<RecordingAdvertisementManager>();
         engine::DontDestroyOnLoad(ads);
+        // A returning player: consent was given, no popup covers the menu.
+        engine::SaveStore::Save("is_privacy_policy_accepted", true);
         ASSERT_TRUE(engine::LoadScene("Main"));
         Frames(2);
         WaitForScreen("GameScreen");

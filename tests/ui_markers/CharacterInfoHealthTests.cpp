@@ -177,28 +177,31 @@ TEST_F(CharacterInfoHealthTest, ATargetWithoutHealthIsAnError) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "its target Bare has no HealthComponent"));
 }
 
-TEST_F(CharacterInfoHealthTest, ShippedBarTemplatesFollowTheFighterOnScreen) {
-    auto* cam = SceneObject::Create("Camera")->AddComponent<engine::Camera>();
-    cam->GetTransform()->SetPosition({0, 1, -6});
-    for (const char* path : {"Screens/Widgets/PlayerHealthBar", "Screens/Widgets/EnemyHealthBar"}) {
-        SCOPED_TRACE(path);
+TEST_F(CharacterInfoHealthTest, ShippedBarsSitInTheirOwnTopCornerAndShowOnlyWhileALevelIsFought) {
+    struct Case {
+        const char* path;
+        bool left;
+    };
+    for (Case c : {Case{"Screens/Widgets/PlayerHealthBar", true}, Case{"Screens/Widgets/EnemyHealthBar", false}}) {
+        SCOPED_TRACE(c.path);
         engine::LogCapture log;
-        auto tmpl = engine::Resources::LoadTemplate(path);
+        auto tmpl = engine::Resources::LoadTemplate(c.path);
         ASSERT_TRUE(tmpl);
         SceneObject* o = engine::Instantiate(*tmpl, character->GetTransform());
         ASSERT_TRUE(o);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
         auto* shipped = o->GetComponent<CharacterInfoHealth>();
-        ASSERT_TRUE(shipped && shipped->_marker && shipped->_currentHealthBar && shipped->_fallingHealthBar);
+        ASSERT_TRUE(shipped && shipped->_currentHealthBar && shipped->_fallingHealthBar);
+        EXPECT_EQ(shipped->_marker, nullptr) << "screen-fixed: no world marker";
         shipped->Target = character;
         shipped->Initialize();
-        Frames(30);
-        // Without a ragdoll the fighter's own position stands for its centre.
-        glm::vec3 expected = cam->WorldToScreenPoint(shipped->WorldObjectPosition());
-        glm::vec3 drawn = shipped->_marker->_targetPoint->GetTransform()->GetPosition();
-        EXPECT_NEAR(drawn.x, expected.x, 1.0f);
-        EXPECT_NEAR(drawn.y, expected.y, 1.0f);
-        EXPECT_TRUE(shipped->_marker->_targetPoint->IsActiveInHierarchy());
+        Frames(2);
+        // Fixed to the screen wherever the fighter is: its own half, near the top.
+        glm::vec3 bar = shipped->_currentHealthBar->GetTransform()->GetPosition();
+        EXPECT_EQ(bar.x < 640, c.left) << bar.x;
+        EXPECT_GT(bar.y, 720 * 0.75f);
+        // No level is being fought here: the bar is hidden.
+        EXPECT_FALSE(shipped->_currentHealthBar->GetSceneObject()->IsActiveInHierarchy());
         health->SetCurrentHealth(3);
         EXPECT_NEAR(shipped->_currentHealthBar->GetFillAmount(), 0.3f, 1e-3f);
         health->SetCurrentHealth(10);

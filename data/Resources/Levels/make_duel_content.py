@@ -42,9 +42,19 @@ GRADE_TEXTS = [("Perfect", "PERFECT!", "#5CFF7A"), ("Medium", "GOOD", "#FFD45A")
 # Real seconds of one full sweep of the indicator.
 INDICATOR_SWEEP = 0.9
 
+# The duel camera frames both fighters inside a safe part of the screen (viewport
+# x0, y0, x1, y1 from the bottom-left): under the health bars, over the hints;
+# on the result screens between the title and the buttons.
+CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.2, 0.9, 0.8], "_resultSafeFrame": [0.2, 0.25, 0.8, 0.58],
+                  "_framingMargin": 0.06, "_minPullBack": -1.5, "_maxPullBack": 25, "_pullOutSpeed": 12, "_pullInSpeed": 1.2, "_orbitSpeed": 2.5,
+                  "_orbitDeadZone": 25}
+
 FIGHTER_X = 1.6  # each fighter starts this far from the arena's centre
 # The arena: a raised floor along the duel line (x) with death zones beyond its edges.
 FLOOR = (16.0, 6.0)
+# The first level teaches walking at the enemy: a wider floor, so holding
+# "towards" never pushes anyone off it (the level's bot is the easy one).
+WIDE_FLOOR = (24.0, 9.0)
 PLAYER_COMBAT = "Arenas/PlayerCombat"
 ENEMY_COMBAT = "Arenas/EnemyCombat"
 BOTS = {"easy": "Arenas/EasyBot", "hard": "Arenas/HardBot", None: None}
@@ -75,8 +85,9 @@ LOCATIONS = {
 
 # name, location, level type, tutorial hint, enemy's bot (None: its kit's), pick-ups, props (kind, x, z)
 LEVELS = [
-    ("TutorialLevel1", "Tutorial", "Default", "TapInput", "easy", 0, [("Crate", -5.5, 1.1), ("Crate", 5.5, 1.1)]),
-    ("TutorialLevel2", "Tutorial", "Default", "EightInput", "easy", 1,
+    # The first level's hint is the walk at the enemy (EightInput), the second's backing off (TapInput).
+    ("TutorialLevel1", "Tutorial", "Default", "EightInput", "easy", 0, [("Crate", -9.0, 1.6), ("Crate", 9.0, 1.6)]),
+    ("TutorialLevel2", "Tutorial", "Default", "TapInput", "easy", 1,
      [("Crate", -5.0, 1.0), ("Vase", 4.8, 1.0), ("Vase", 5.6, -1.0)]),
     ("CityLevel1", "City", "Default", "None", None, 1, [("Crate", -4.6, 1.0), ("Crate", 4.8, -1.0), ("Vase", 5.6, 1.0)]),
     ("CityLevel2", "City", "Bonus", "None", None, 2,
@@ -356,9 +367,9 @@ def camera_rig():
             ]}
 
 
-def arena(location):
+def arena(location, floor_size=FLOOR):
     env = LOCATIONS[location]
-    length, width = FLOOR
+    length, width = floor_size
     floor = {"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
              "components": [{"type": "BoxCollider", "fields": {"size": [length, 1, width]}}]
                            + look({"_shape": "Box", "_size": [length, 1, width]}, env["floor"], shadows=False)}
@@ -459,12 +470,13 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
         ],
         "children": [
             camera_rig(),
-            *arena(location),
+            *arena(location, WIDE_FLOOR if name == "TutorialLevel1" else FLOOR),
             {"template": "Fighters/PlayerFighter", "name": "Player", "position": [-FIGHTER_X, 0, 0], "rotation": [0, 90, 0]},
             {"template": "Fighters/EnemyFighter", "name": "Enemy", "position": [FIGHTER_X, 0, 0], "rotation": [0, -90, 0]},
             {"name": "CameraTarget", "components": [{"type": "CameraTargetController", "fields": {
                 "_minDistance": 2, "_cameraPositionOffset": 0.15, "_cameraPositionSpeed": 1.5,
-                "_startCameraPositionOffset": 4, "_startMovementDuration": 1}}]},
+                "_startCameraPositionOffset": 4, "_startMovementDuration": 1,
+                **CAMERA_FRAMING}}]},
             finish,
             fatality,
             weapons,

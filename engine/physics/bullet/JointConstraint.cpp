@@ -108,15 +108,16 @@ btScalar JointConstraint::ProjectPositions() {
     btRigidBody& b = m_rbB;
     btScalar wA = a.getInvMass(), wB = b.getInvMass();
     if (wA + wB <= 0) return 0;
-    btTransform tA = a.getCenterOfMassTransform(), tB = b.getCenterOfMassTransform();
     bool allAngularLocked = p.angular[0] == AxisMotion::Locked && p.angular[1] == AxisMotion::Locked && p.angular[2] == AxisMotion::Locked;
     bool anyLinearLocked = p.linear[0] == AxisMotion::Locked || p.linear[1] == AxisMotion::Locked || p.linear[2] == AxisMotion::Locked;
     if (!allAngularLocked) {
-        // Cheap way out for a joint that is already together (most of them, most steps).
+        // Cheap way out for a joint that is already together (most of them,
+        // most steps): only the anchors, no frame rotations, no copies.
         if (!anyLinearLocked) return 0;
-        btScalar gap = ((tA * p.frameA).getOrigin() - (tB * p.frameB).getOrigin()).length();
+        btScalar gap = (a.getCenterOfMassTransform()(p.frameA.getOrigin()) - b.getCenterOfMassTransform()(p.frameB.getOrigin())).length();
         if (gap < ProjectionSlop) return gap;
     }
+    btTransform tA = a.getCenterOfMassTransform(), tB = b.getCenterOfMassTransform();
     btVector3 fA = a.getLinearFactor(), fB = b.getLinearFactor();
     btVector3 gA = a.getAngularFactor(), gB = b.getAngularFactor();
     const btMatrix3x3& iA = a.getInvInertiaTensorWorld();
@@ -125,10 +126,14 @@ btScalar JointConstraint::ProjectPositions() {
 
     // Locked rotation first (welds): restore the rest rotation.
     if (allAngularLocked) {
-        btQuaternion rel = ((tB * p.frameB).getRotation()).inverse() * (tA * p.frameA).getRotation();
+        const btMatrix3x3 basisA = tA.getBasis() * p.frameA.getBasis();
+        btQuaternion qA, qB;
+        basisA.getRotation(qA);
+        (tB.getBasis() * p.frameB.getBasis()).getRotation(qB);
+        btQuaternion rel = qB.inverse() * qA;
         if (rel.w() < 0) rel = -rel;
         btVector3 local = RotationVector(rel);
-        btVector3 c = (tA * p.frameA).getBasis() * local; // world rotation error of A against B
+        btVector3 c = basisA * local; // world rotation error of A against B
         btMatrix3x3 k = iA + iB;
         if (c.length2() > btScalar(1e-10) && btFabs(k.determinant()) > btScalar(1e-12)) {
             btVector3 lambda = k.inverse() * (-c);
@@ -139,8 +144,9 @@ btScalar JointConstraint::ProjectPositions() {
     }
 
     // Locked linear axes: solve K * lambda = -C for the anchor error C.
-    btTransform wfA = tA * p.frameA, wfB = tB * p.frameB;
-    btVector3 d = wfA.getOrigin() - wfB.getOrigin();
+    const btVector3 anchorA = tA(p.frameA.getOrigin());
+    const btTransform wfB = tB * p.frameB;
+    btVector3 d = anchorA - wfB.getOrigin();
     const btMatrix3x3& axes = wfB.getBasis();
     btVector3 c(0, 0, 0);
     int lockedAxes = 0;
@@ -151,7 +157,7 @@ btScalar JointConstraint::ProjectPositions() {
         }
     btScalar gap = c.length();
     if (lockedAxes > 0 && gap > btScalar(1e-5)) {
-        btVector3 rA = wfA.getOrigin() - tA.getOrigin();
+        btVector3 rA = anchorA - tA.getOrigin();
         btVector3 rB = wfB.getOrigin() - tB.getOrigin();
         auto skew = [](const btVector3& v) { return btMatrix3x3(0, -v.z(), v.y(), v.z(), 0, -v.x(), -v.y(), v.x(), 0); };
         btMatrix3x3 sA = skew(rA), sB = skew(rB);
@@ -178,7 +184,7 @@ btScalar JointConstraint::ProjectPositions() {
         if (wA > 0) a.setCenterOfMassTransform(tA);
         if (wB > 0) b.setCenterOfMassTransform(tB);
     }
-    btVector3 left = (a.getCenterOfMassTransform() * p.frameA).getOrigin() - (b.getCenterOfMassTransform() * p.frameB).getOrigin();
+    btVector3 left = a.getCenterOfMassTransform()(p.frameA.getOrigin()) - b.getCenterOfMassTransform()(p.frameB.getOrigin());
     return lockedAxes > 0 ? left.length() : 0;
 }
 

@@ -1,0 +1,65 @@
+#include "lab/CameraFramingStatistics.h"
+
+#include "combat/camera/CameraController.h"
+#include "combat/camera/CameraTargetController.h"
+#include "combat/camera/DuelFraming.h"
+#include "levels/duel/Level.h"
+#include "levels/lifecycle/CommonLevelsManager.h"
+
+#include "engine/render/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+ENGINE_REGISTER(CameraFramingStatistics)
+
+namespace {
+bool Inside(const glm::vec3& v, const glm::vec4& safe) {
+    return v.z > 0 && v.x >= safe.x && v.x <= safe.z && v.y >= safe.y && v.y <= safe.w;
+}
+} // namespace
+
+void CameraFramingStatistics::LateUpdate() {
+    CommonLevel* current = CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr;
+    auto* level = dynamic_cast<Level*>(current);
+    bool playing = level && level->CurrentState() == CommonLevelState::Started && !level->IsShotHeld();
+    engine::Transform* player = playing ? level->PlayerRagdollRoot() : nullptr;
+    engine::Transform* enemy = playing ? level->EnemyRagdollRoot() : nullptr;
+    CameraController* rig = playing ? level->CameraController() : nullptr;
+    engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
+    CameraTargetController* target = playing ? level->CameraTargetController() : nullptr;
+    if (!player || !enemy || !camera || !target) {
+        _clinch = 0;
+        return;
+    }
+    ++_frames;
+    bool framed = true;
+    for (engine::Transform* fighter : {player, enemy})
+        for (const glm::vec3& point : {DuelFraming::Top(fighter->GetPosition()), DuelFraming::Bottom(fighter->GetPosition())})
+            framed = framed && Inside(camera->WorldToViewportPoint(point), target->_safeFrame);
+    _framed += framed;
+    glm::vec3 p = camera->WorldToViewportPoint(player->GetPosition());
+    _playerLeft += p.z > 0 && p.x < 0.5f;
+
+    glm::vec3 between = enemy->GetPosition() - player->GetPosition();
+    if (std::hypot(between.x, between.z) < kClinchDistance) {
+        _clinch += engine::Time::DeltaTime();
+        _clinchTotal += engine::Time::DeltaTime();
+        _longestClinch = std::max(_longestClinch, _clinch);
+    } else {
+        _clinch = 0;
+    }
+}
+
+nlohmann::json CameraFramingStatistics::Report() const {
+    auto share = [this](long long n) { return _frames > 0 ? std::round(1e4 * n / double(_frames)) / 1e4 : 0.0; };
+    return {{"screen", std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height())},
+            {"playFrames", _frames},
+            {"bothInSafeFrame", share(_framed)},
+            {"playerOnLeftHalf", share(_playerLeft)},
+            {"longestClinchSeconds", std::round(_longestClinch * 100) / 100},
+            {"clinchSeconds", std::round(_clinchTotal * 10) / 10}};
+}

@@ -1,0 +1,36 @@
+#pragma once
+// How well the duel camera showed the fight, measured through the level
+// camera's own projection every frame of play: the share of frames with both
+// fighters (head and soles) inside the follow point's safe frame, the share
+// with the player's fighter on the left half of the screen, and the longest
+// clinch (the fighters' roots closer than kClinchDistance), in game seconds.
+//
+//   engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
+#include "core/bootstrap/SingletonBehaviour.h"
+
+#include <nlohmann/json.hpp>
+
+class CameraFramingStatistics : public SingletonBehaviour<CameraFramingStatistics> {
+    ENGINE_TYPE(CameraFramingStatistics, SingletonBehaviour<CameraFramingStatistics>)
+public:
+    /// Metres between the fighters' roots below which they are in a clinch.
+    static constexpr float kClinchDistance = 1.0f;
+
+    /// Measures the frame just drawn (after the camera's late update).
+    void LateUpdate() override;
+
+    long long Frames() const { return _frames; }
+    long long FramedFrames() const { return _framed; }
+    long long PlayerLeftFrames() const { return _playerLeft; }
+    double LongestClinchSeconds() const { return _longestClinch; }
+
+    nlohmann::json Report() const;
+
+private:
+    long long _frames = 0;
+    long long _framed = 0;
+    long long _playerLeft = 0;
+    double _clinch = 0;
+    double _longestClinch = 0;
+    double _clinchTotal = 0;
+};
