@@ -11,21 +11,27 @@ const char* HelpText() {
            "  --frames N          run N frames (60 per second of game time) and exit\n"
            "  --seed N            seed of the game's random source (default: from the clock, logged)\n"
            "  --data-dir DIR      folder of the save files (default: ~/.local/share/RagdollDuel)\n"
-           "  --content-dir DIR   folder of the designer data (default: the game's data/ folder)\n"
+           "  --content-dir DIR   folder of the designer data (default: the game's data/ folder);\n"
+           "                      its guids.json is its guid map\n"
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
-           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, lose, advert,\n"
-           "                      privacy, rate-us\n"
+           "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, coins-fly, lose,\n"
+           "                      advert, privacy, rate-us\n"
            "  --size WxH          window (or headless screen) size in pixels, e.g. 720x1280 for portrait;\n"
            "                      default 1280x720\n"
-           "  --dev               developer mode (test keys)\n"
+           "  --dev               developer mode (test keys; the marketing menu's floating REC button;\n"
+           "                      RAGDOLL_KILL_AT_RENAME=N[:after] kills the game at its Nth\n"
+           "                      save-file rename, for kill tests)\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"
+           "  --shopper           with --autoplay, the bot also buys skins in the shop between levels\n"
            "  --levels N          stop after N levels have ended\n"
            "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
            "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
+           "  --deep-link VALUE   apply a marketing deep link at start (VALUE or ragdollduel://VALUE;\n"
+           "                      tools/install_desktop.sh makes the desktop open ragdollduel:// links so)\n"
            "  --offline           no network: the country lookup and remote settings fail at once\n"
            "                      (headless runs reach loopback addresses only; the window reaches https)\n"
            "  --help              show this text\n";
@@ -52,6 +58,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             out = argv[++i];
+            // "" would quietly mean the default (a save folder, no report): refuse it.
+            if (!*out) {
+                error = std::string(a) + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         const char* v = nullptr;
@@ -61,6 +72,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--offline") o.offline = true;
         else if (a == "--duel") o.duel = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--shopper") o.shopper = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--frames") {
             if (!value(v)) return false;
@@ -93,6 +105,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;
+        } else if (a == "--deep-link") {
+            if (!value(v)) return false;
+            // Outside input: short printable text only; it is matched, never used as a path or key.
+            std::string_view link(v);
+            bool printable = !link.empty() && link.size() <= 256;
+            for (char c : link) printable = printable && c > ' ' && c < 127;
+            if (!printable) { error = "--deep-link needs 1 to 256 printable characters without spaces"; return false; }
+            o.deepLink = v;
         } else if (a == "--size") {
             if (!value(v)) return false;
             std::string_view text(v);

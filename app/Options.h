@@ -22,10 +22,14 @@ struct Options {
     bool offline = false;
     /// A fighter-lab scenario of data/Scenarios to run instead of the game.
     std::string scenario;
+    /// A deep link to apply at start ("ragdollduel://VALUE" or VALUE).
+    std::string deepLink;
     /// Bot-against-bot duels in the test arena instead of the game.
     bool duel = false;
     /// A bot plays the player's side through the pointer (attract mode in the window).
     bool autoplay = false;
+    /// With --autoplay: the bot also buys skins in the shop between levels.
+    bool shopper = false;
     /// Stop after this many levels have ended (0: no limit).
     int levels = 0;
     int duels = 1;

@@ -12,6 +12,10 @@
 #include "lab/DuelRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "media/assets/GuidMapper.h"
+#include "meta/skins/ExampleSkinResourceHandler.h"
+#include "services/deeplinks/DeepLinkHandler.h"
+#include "services/marketing/MarketingBuilder.h"
 #include "services/remote/RemoteManager.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -20,10 +24,13 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/platform/NetworkAccess.h"
 #include "engine/window/WindowService.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <memory>
 
@@ -43,6 +50,19 @@ private:
     bool _fixed;
 };
 
+nlohmann::json SkinsReport() {
+    nlohmann::json s;
+    auto* skins = ExampleSkinResourceHandler::Instance();
+    s["owned"] = skins->PurchasedSkins();
+    s["used"] = skins->UsedSkin();
+    s["progressSkin"] = skins->LastProgressRewardId();
+    if (AutoplayDriver::HasInstance()) {
+        s["shopperBought"] = AutoplayDriver::Instance()->Shopper().BoughtIds();
+        s["shopperCoinsSpent"] = AutoplayDriver::Instance()->Shopper().CoinsSpent();
+    }
+    return s;
+}
+
 nlohmann::json GameReport() {
     nlohmann::json g;
     g["gameState"] = GameStateManager::HasInstance() ? ToString(GameStateManager::Instance()->GetGameState()) : "None";
@@ -54,6 +74,20 @@ nlohmann::json GameReport() {
         g["levelsLost"] = levels->LevelsLost();
     }
     return g;
+}
+// Kill tests (tools/kill_test.py) ask for a kill at the Nth save-file rename
+// of the run: RAGDOLL_KILL_AT_RENAME=N, or N:after for just after it.
+void ArmKillTestHook() {
+    const char* value = std::getenv("RAGDOLL_KILL_AT_RENAME");
+    if (!value || !*value) return;
+    char* end = nullptr;
+    long n = std::strtol(value, &end, 10);
+    bool after = std::string_view(end) == ":after";
+    if (n <= 0 || (*end && !after)) {
+        engine::Log::Error(std::string("RAGDOLL_KILL_AT_RENAME=") + value + ": expected N or N:after with N >= 1");
+        return;
+    }
+    engine::AtomicFile::SetKillAtRename(n, after);
 }
 } // namespace
 
@@ -68,6 +102,8 @@ int main(int argc, char** argv) {
         std::fputs(HelpText(), stdout);
         return 0;
     }
+
+    if (options.dev) ArmKillTestHook();
 
     if (!options.scenario.empty()) {
         ScenarioOptions lab;
@@ -87,6 +123,16 @@ int main(int argc, char** argv) {
         duels.ContentDir = options.contentDir;
         duels.SaveDir = options.dataDir;
         return RunHeadlessDuels(duels);
+    }
+
+    if (!options.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options.contentDir, ec)) {
+            engine::Log::Error("--content-dir " + options.contentDir + ": no such folder");
+            return 1;
+        }
+        // A content folder brings its own guid map: its links are resolved through its guids.json.
+        GuidMapper::UseContentFolder(options.contentDir);
     }
 
     engine::EngineConfig config;
@@ -137,11 +183,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!engine::LoadScene("Main")) engine::Log::Error("The main scene could not be loaded");
+    if (!engine::LoadScene("Main")) {
+        engine::Log::Error("The main scene could not be loaded from " + engine::Resources::DataRoot() + "/Scenes/Main.json");
+        if (!options.reportFile.empty()) engine.WriteReport(options.reportFile);
+        return 1;
+    }
     // Made now so that the report knows the balances the run started with.
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
-    if (options.autoplay) AutoplayDriver::Instance()->DummyCall();
+    Marketing::MarketingBuilder::Build(options.dev);
+    if (options.autoplay) AutoplayDriver::Instance()->Shopper().enabled = options.shopper;
+    engine.AddReportSection("skins", SkinsReport);
+    if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;
     if (screenshotTaken && window->Screenshots().empty()) {

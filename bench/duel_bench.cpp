@@ -8,14 +8,15 @@
 // BM_DuelOverRawBullet runs each duel and then the same bodies and joint
 // constraints copied into a plain Bullet world (with the joint projection)
 // for as many steps; `duel_over_raw` is the whole duel's cost over that raw
-// scene's, both measured in the same iteration so machine load touches both.
+// scene's, both in this thread's CPU time and in the same iteration, so a
+// loaded machine touches both alike.
 #include "RawBulletScene.h"
 #include "lab/DuelRunner.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -42,33 +43,38 @@ void BM_HeadlessDuel(benchmark::State& state) {
 
 BENCHMARK(BM_HeadlessDuel)->Unit(benchmark::kMillisecond)->Iterations(24);
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_DuelOverRawBullet(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     uint64_t seed = 1;
     double duelSeconds = 0, rawSeconds = 0, duelBodySteps = 0, rawBodySteps = 0;
     for (auto _ : state) {
         std::unique_ptr<bench::RawBulletScene> raw;
         DuelRunOptions options;
         options.OnStarted = [&](engine::Runtime& runtime) { raw = std::make_unique<bench::RawBulletScene>(runtime, true); };
-        Clock::time_point t0 = Clock::now();
+        double t0 = ThreadCpuSeconds();
         DuelResult duel = RunHeadlessDuel(options, seed++);
-        Clock::time_point t1 = Clock::now();
+        double t1 = ThreadCpuSeconds();
         if (!duel.Ran || !raw) {
             state.SkipWithError("the duel could not be built");
             return;
         }
         for (long long i = 0; i < duel.PhysicsSteps; ++i) raw->StepOnce();
-        Clock::time_point t2 = Clock::now();
-        duelSeconds += std::chrono::duration<double>(t1 - t0).count();
-        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        double t2 = ThreadCpuSeconds();
+        duelSeconds += t1 - t0;
+        rawSeconds += t2 - t1;
         duelBodySteps += static_cast<double>(duel.PhysicsSteps) * duel.Bodies;
         rawBodySteps += static_cast<double>(duel.PhysicsSteps) * static_cast<double>(raw->bodies.size());
     }
     // Per body-step, so pellets and weapons the duel adds on the way count fairly.
     double duelPer = duelBodySteps > 0 ? duelSeconds / duelBodySteps : 0;
     double rawPer = rawBodySteps > 0 ? rawSeconds / rawBodySteps : 0;
-    state.counters["duel_ns_per_body_step"] = duelPer * 1e9;
-    state.counters["raw_ns_per_body_step"] = rawPer * 1e9;
+    state.counters["duel_cpu_ns_per_body_step"] = duelPer * 1e9;
+    state.counters["raw_cpu_ns_per_body_step"] = rawPer * 1e9;
     state.counters["duel_over_raw"] = rawPer > 0 ? duelPer / rawPer : 0;
 }
 

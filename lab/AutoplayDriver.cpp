@@ -14,7 +14,9 @@
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/results/FinishScreenBase.h"
+#include "ui/universal/CommonUniversalScreen.h"
 #include "levels/results/GameScreen.h"
+#include "meta/shop/ShopScreenBase.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "services/rate/RatePopup.h"
@@ -126,6 +128,10 @@ void AutoplayDriver::Update() {
         Menu();
         return;
     }
+    if (auto* shop = dynamic_cast<HorizontalShopScreen*>(screen); shop && IsShown(shop)) {
+        Shop(shop);
+        return;
+    }
     Enter(Activity::Waiting);
 }
 
@@ -161,6 +167,11 @@ void AutoplayDriver::TapAt(glm::vec2 at) {
 void AutoplayDriver::Menu() {
     Enter(Activity::Menu);
     ScreenBase* screen = ScreensManager::Instance()->CurrentScreen();
+    if (!_menuTap) _menuTap = _shopper.MenuTap(*static_cast<GameScreen*>(screen));
+    if (_menuTap) {
+        if (TapWhenReady(_menuTap)) _menuTap = nullptr;
+        return;
+    }
     for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>()) {
         auto* change = button->GetSceneObject()->GetComponent<ChangeGameStateButton>();
         if (change && change->SwitchState() == GameState::Game) {
@@ -168,6 +179,12 @@ void AutoplayDriver::Menu() {
             return;
         }
     }
+}
+
+void AutoplayDriver::Shop(HorizontalShopScreen* shop) {
+    Enter(Activity::Shop);
+    if (!_shopTap) _shopTap = _shopper.ShopTap(*shop);
+    if (_shopTap && TapWhenReady(_shopTap)) _shopTap = nullptr;
 }
 
 template <class T> T* AutoplayDriver::ShownPopup() {
@@ -186,6 +203,9 @@ void AutoplayDriver::Consent(PrivacyPolicyPopup* popup) {
 
 void AutoplayDriver::Result(engine::Button* next) {
     Enter(Activity::Result);
+    // Watches the won coins land, as a player would, before moving on.
+    auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    if (universal && universal->IsFlying()) return;
     TapWhenReady(next);
 }
 

@@ -13,6 +13,7 @@
 // seed, so a seed gives the same play every time.
 #include "combat/finish/SuccessfulActionType.h"
 #include "core/bootstrap/SingletonBehaviour.h"
+#include "lab/AutoplayShopper.h"
 
 #include "engine/math/Random.h"
 
@@ -30,11 +31,12 @@ class PrivacyPolicyPopup;
 class CharacterBase;
 class Level;
 class FatalityStartScreen;
+class HorizontalShopScreen;
 
 class AutoplayDriver : public SingletonBehaviour<AutoplayDriver> {
     ENGINE_TYPE(AutoplayDriver, SingletonBehaviour<AutoplayDriver>)
 public:
-    enum class Activity { Waiting, Menu, Fighting, Grading, Result, Advert, Prompt };
+    enum class Activity { Waiting, Menu, Fighting, Grading, Result, Advert, Prompt, Shop };
 
     // ---- how it plays
     /// Chance of aiming at a Perfect stop, and at a Medium one; the rest aims at Bad.
@@ -62,6 +64,9 @@ public:
     /// interstitial's card outlives the game's show, until it is closed.
     static engine::SimulatedAdView* OpenAdView();
 
+    /// Spends coins in the skin shop between levels (the game's --shopper).
+    AutoplayShopper& Shopper() { return _shopper; }
+
     /// Reseeds its choices (tests).
     void Reseed(uint64_t seed) { _random.Reseed(seed, kStream); }
 
@@ -75,6 +80,7 @@ private:
     static constexpr float kEdgeLookAhead = 1.2f;
 
     void Menu();
+    void Shop(HorizontalShopScreen* shop);
     void Fight(Level* level);
     Steer Decide(CharacterBase* player, CharacterBase* enemy);
     /// Pushing that way keeps the fighter on the floor.
@@ -96,9 +102,12 @@ private:
     void Enter(Activity activity);
 
     engine::Random _random;
+    AutoplayShopper _shopper;
     Activity _activity = Activity::Waiting;
     // buttons
     const engine::Selectable* _seenButton = nullptr;
+    engine::Button* _menuTap = nullptr; // the shopper's SKINS tap, until made
+    engine::Button* _shopTap = nullptr; // the shopper's next tap in the shop
     float _buttonWait = 0;
     bool _upPending = false;
     glm::vec2 _upAt{0};

@@ -143,7 +143,6 @@ private:
             config.saveDir = _tempSaveDir;
         }
         _engine = std::make_unique<engine::Engine>(config);
-        if (auto settings = engine::LoadPhysicsSettings()) engine::PhysicsWorld::Install(*settings);
         TimeManager::Instance();
         if (auto sounds = engine::Resources::LoadTemplate("Arenas/DuelSoundManager"))
             if (engine::SceneObject* o = engine::Instantiate(*sounds)) o->SetName("SoundManager");

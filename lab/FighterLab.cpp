@@ -117,7 +117,6 @@ bool FighterLab::Start() {
         config.saveDir = _tempSaveDir;
     }
     _engine = std::make_unique<engine::Engine>(config);
-    if (auto settings = engine::LoadPhysicsSettings()) engine::PhysicsWorld::Install(*settings);
     TimeManager::Instance(); // takes the scale-1 steps before any change
 
     auto arena = engine::Resources::LoadTemplate(_scenario.Arena);

@@ -3,10 +3,28 @@
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 namespace {
-std::optional<nlohmann::json> ReadMerged(const std::string& name, int depth, std::string& file) {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::optional<nlohmann::json> ReadMerged(const std::string& asked, int depth, std::string& file) {
     if (depth > 8) {
-        engine::Log::Error("Scenario " + name + ": \"extends\" goes round in circles");
+        engine::Log::Error("Scenario " + asked + ": \"extends\" goes round in circles");
+        return std::nullopt;
+    }
+    // Only names of files in the folder are opened: a name never becomes a path of its own.
+    std::string name = FighterScenario::FindName(asked);
+    if (name.empty()) {
+        std::string names;
+        for (const std::string& n : FighterScenario::Names()) names += (names.empty() ? "" : ", ") + n;
+        engine::Log::Error("No scenario named \"" + asked + "\" (there is no " + engine::Resources::DataRoot() + "/Scenarios/" + asked +
+                           ".json, in any letter case); the scenarios are: " + (names.empty() ? "(none)" : names));
         return std::nullopt;
     }
     auto path = engine::Resources::DataFilePath("Scenarios/" + name + ".json");
@@ -34,7 +52,27 @@ std::optional<nlohmann::json> ReadMerged(const std::string& name, int depth, std
 }
 } // namespace
 
-std::optional<FighterScenario> FighterScenario::Load(const std::string& name) {
+std::vector<std::string> FighterScenario::Names() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(std::filesystem::path(engine::Resources::DataRoot()) / "Scenarios", ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string FighterScenario::FindName(const std::string& name) {
+    std::vector<std::string> names = Names();
+    for (const std::string& n : names)
+        if (n == name) return n;
+    for (const std::string& n : names)
+        if (Lower(n) == Lower(name)) return n;
+    return {};
+}
+
+std::optional<FighterScenario> FighterScenario::Load(const std::string& asked) {
+    const std::string name = FindName(asked).empty() ? asked : FindName(asked);
     std::string file;
     auto doc = ReadMerged(name, 0, file);
     if (!doc) return std::nullopt; // the reader named the file

@@ -91,5 +91,11 @@ struct FighterScenario {
 
     /// Reads data/Scenarios/<name>.json (following "extends"); nullopt, with
     /// an error naming the file and the field, when it is missing or broken.
+    /// `name` is matched to a file of data/Scenarios without regard to letter
+    /// case ("idle" finds Idle.json); an unknown name is logged with the list.
     static std::optional<FighterScenario> Load(const std::string& name);
+    /// The scenario names (file names without ".json"), sorted.
+    static std::vector<std::string> Names();
+    /// The name of the scenario file that matches `name` ignoring case; "" when none.
+    static std::string FindName(const std::string& name);
 };

@@ -9,9 +9,11 @@
 #include "levels/results/FinishLoseScreen.h"
 #include "levels/results/FinishWinScreen.h"
 #include "levels/results/GameScreen.h"
+#include "economy/animation/CurrencyAnimationController.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "services/rate/RatePopup.h"
+#include "ui/universal/CommonUniversalScreen.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/Runtime.h"
@@ -40,6 +42,15 @@ template <class T> bool PopupShown() {
     return false;
 }
 bool AnyPopup() { return ScreensManager::HasInstance() && !ScreensManager::Instance()->ShowedPopups().empty(); }
+// Coins of a won level on their way into the counter.
+bool CoinsFlying() {
+    if (!ScreensManager::HasInstance()) return false;
+    auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    if (!universal || !universal->IsActive()) return false;
+    for (const CustomCurrencyAnimateInfo& info : universal->currencyAnimateInfos)
+        if (info.CurrencyAnimationController && info.CurrencyAnimationController->IconsInFlight() >= 2) return true;
+    return false;
+}
 // The simulated advert stays up after the SDK has reported the show.
 bool AdvertShowing() {
     if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) return true;
@@ -62,6 +73,7 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
              return finish && finish->FatalityGrade() == SuccessfulActionType::Perfect && !finish->IsFatalityCompleted();
          }},
         {"win", 0.3, [] { return Shown<FinishWinScreen>() && !AdvertShowing(); }},
+        {"coins-fly", 0.4, [] { return Shown<FinishWinScreen>() && CoinsFlying() && !AdvertShowing(); }},
         {"lose", 0.3, [] { return Shown<FinishLoseScreen>() && !AdvertShowing(); }},
         {"advert", 1.0, [] { return AdvertShowing(); }},
         {"privacy", 0.25, [] { return PopupShown<PrivacyPolicyPopup>(); }},

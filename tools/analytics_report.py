@@ -7,6 +7,9 @@ funnel per advert type and per placement.
   tools/analytics_report.py --data-dir /tmp/ragdoll-save   # a game run with --data-dir
   tools/analytics_report.py path/to/events.jsonl --run 3f9c0e1a7b2d4c58 --json
 
+The game rotates the file at a few MB (analytics/events.1.jsonl holds the
+one before); with --data-dir both are read, the older first.
+
 Lines that are not events (a line cut short when the game was killed) are
 skipped with a warning naming the file and line.
 """
@@ -18,6 +21,7 @@ from collections import OrderedDict
 
 GAME_FOLDER = "RagdollDuel"
 EVENTS_FILE = os.path.join("analytics", "events.jsonl")
+PREVIOUS_EVENTS_FILE = os.path.join("analytics", "events.1.jsonl")
 
 
 def default_data_dir():
@@ -170,10 +174,20 @@ def main():
     parser.add_argument("--json", action="store_true", help="print the report as JSON")
     args = parser.parse_args()
 
-    path = args.file or os.path.join(args.data_dir or default_data_dir(), EVENTS_FILE)
+    if args.file:
+        paths = [args.file]
+    else:
+        folder = args.data_dir or default_data_dir()
+        paths = [os.path.join(folder, PREVIOUS_EVENTS_FILE), os.path.join(folder, EVENTS_FILE)]
+        paths = [p for p in paths if os.path.exists(p)] or paths[-1:]
+    path = paths[-1]
     if not os.path.exists(path):
         sys.exit(f"{path}: no such events file")
-    events, skipped = read_events(path, args.run)
+    events, skipped = [], 0
+    for p in paths:
+        more, dropped = read_events(p, args.run)
+        events += more
+        skipped += dropped
     ads, placements = summarise_ads(events)
     report = OrderedDict([
         ("file", path),

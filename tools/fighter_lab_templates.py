@@ -101,6 +101,25 @@ LOOKS = {
 }
 
 
+# Skin slots: which look slot dresses each part's renderer (parts not named
+# here show bare skin, FullBody), and the parts each accessory slot hangs from.
+SKIN_SLOTS = {"Torso": "Torso", "UpperArmR": "Torso", "UpperArmL": "Torso",
+              "Pelvis": "Legs", "UpperLegR": "Legs", "UpperLegL": "Legs", "LowerLegR": "Legs", "LowerLegL": "Legs",
+              "FootR": "Foot", "FootL": "Foot", "HandR": "Gloves", "HandL": "Gloves"}
+ACCESSORY_POINTS = [("Hat", ["Head"]), ("Eyes", ["Head"]), ("Mouth", ["Head"]), ("Cape", ["Torso"]),
+                    ("GloveRight", ["HandR"]), ("GloveLeft", ["HandL"])]
+
+
+def skin_components(parts):
+    containers = [{"SkinType": SKIN_SLOTS.get(n, "FullBody"), "Renderer": {"ref": n}} for n in parts]
+    points = [{"SkinType": slot, "SkinPoint": [{"ref": n} for n in names]} for slot, names in ACCESSORY_POINTS]
+    return [
+        {"type": "CharacterSkinController", "fields": {"_skeletonRoot": {"ref": "."}, "_skinContainers": containers,
+                                                       "_faceController": {"ref": "."}}},
+        {"type": "CharacterObjectsSkinController", "fields": {"_skinContainers": points}},
+    ]
+
+
 def drive(pair):
     return {"positionSpring": pair[0], "positionDamper": pair[1]}
 
@@ -204,6 +223,8 @@ def fighter(variant, t):
             "_hitEffect": {"ref": "HitEffect"},
             "_bloodEffect": {"ref": "BloodEffect"},
             "_drippingBloodEffect": {"ref": "DrippingBloodEffect"},
+            "_skinController": {"ref": "."},
+            "_objectsSkinController": {"ref": "."},
             # The fighter's name is written under its health bar.
             "_coutryUi": {"ref": "HealthBar"},
         }},
@@ -228,7 +249,7 @@ def fighter(variant, t):
                                                "_hitFeedBack": "Medium"}},
         {"type": "CharacterInfoController", "fields": {"_character": {"ref": "."}, "_characterInfoHealth": {"ref": "HealthBar"}}},
         {"type": "FaceController", "fields": {"_face": {"ref": "Head/Face"}, "_faceSettings": "Fighters/FaceSettings"}},
-    ]
+    ] + skin_components(parts)
     if player:
         components += [
             {"type": "CommonInputReader", "fields": {"_downEventKey": "GameDefaultInputDown", "_upEventKey": "GameDefaultInputUp"}},

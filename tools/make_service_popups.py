@@ -70,9 +70,9 @@ def screen_root(name, type_fields):
 
 
 def privacy_popup():
-    paragraphs = [node(f"Text{i}", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -i * 100), size=(0, 96)),
-                       text("", 22, "#2B2B30", "UpperLeft")) for i in range(3)]
-    toggle = node("Accept", rect((0, 0), (0, 0), pivot=(0, 0.5), pos=(40, 160), size=(820, 48)),
+    paragraphs = [node(f"Text{i}", rect((0, 1), (1, 1), pivot=(0.5, 1)), text("", 22, "#2B2B30", "UpperLeft"))
+                  for i in range(3)]
+    toggle = node("Accept", rect((0, 0), (1, 0), pos=(0, 160), size=(-80, 48)),
                   {"type": "Toggle", "fields": {"_isOn": False, "_graphic": {"ref": "Safe/Panel/Accept/Box/Check"},
                                                 "_targetGraphic": {"ref": "Safe/Panel/Accept/Box"}}},
                   children=[
@@ -80,14 +80,19 @@ def privacy_popup():
                            image("#FFFFFF", "Sprites/toggle_box.png", raycast=True),
                            children=[node("Check", fill(6), image("#2E9E5B", "Sprites/checkmark.png"))]),
                       node("Label", rect((0, 0), (1, 1), pos=(36, 0), size=(-72, 0)),
-                           text("I have read and accept the privacy policy", 22, "#2B2B30", "MiddleLeft", raycast=True)),
+                           text("I accept the privacy policy", 22, "#2B2B30", "MiddleLeft", raycast=True)),
                   ])
-    panel = node("Panel", rect((0.5, 0.5), (0.5, 0.5), size=(900, 640)),
+    panel = node("Panel", rect((0.08, 0.06), (0.92, 0.94)),
                  image("#FFFFFF", "Sprites/panel.png", sliced=True, raycast=True),
                  children=[
                      node("Title", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -24), size=(-60, 60)),
                           text("PRIVACY POLICY", 40, "#3A7BD5")),
-                     node("Texts", rect((0, 0), (1, 1), pos=(0, 40), size=(-80, -260)), children=paragraphs),
+                     node("Texts", rect((0, 0), (1, 1), pos=(0, 40), size=(-80, -260)),
+                          {"type": "VerticalLayoutGroup", "fields": {"_spacing": 18, "_childAlignment": "UpperLeft",
+                                                                     "_childControlWidth": True, "_childControlHeight": True,
+                                                                     "_childForceExpandWidth": True,
+                                                                     "_childForceExpandHeight": False}},
+                          children=paragraphs),
                      toggle,
                      button("AcceptButton", "ACCEPT", "#2E9E5B", (0.5, 0), (0, 60), (320, 84)),
                  ])
@@ -127,7 +132,7 @@ def rate_popup():
                  image("#D0D0D8", "Sprites/circle.png", raycast=True),
                  {"type": "Button", "fields": {"_colors": {"highlightedColor": "#F2F2F2", "pressedColor": "#A0A0A8"}}},
                  children=[node("X", fill(), text("X", 30, "#4A4A55"))])
-    panel = node("Panel", rect((0.5, 0.5), (0.5, 0.5), size=(720, 520)),
+    panel = node("Panel", rect((0.5, 0.5), (0.5, 0.5), size=(640, 520)),
                  image("#FFFFFF", "Sprites/panel.png", sliced=True, raycast=True),
                  children=[
                      node("Title", rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -40), size=(-80, 60)),

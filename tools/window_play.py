@@ -5,7 +5,8 @@ Starts the game on an X display (Xvfb works), then moves and presses the
 system's mouse with xdotool: PLAY on the menu, press-and-slide towards the
 enemy during the duel (re-pressing now and then, as a thumb does), STOP on a
 boss's grading dial, the next button of the result screen, and the close
-button of an advert once its countdown is over. It only reads the game's log
+button of an advert once its countdown is over; it ticks and accepts the
+privacy consent and closes the rate-us prompt. It only reads the game's log
 to know when a level ended; what is on the screen it tells from the colours
 under its buttons, and every action goes through the window's real input.
 
@@ -31,6 +32,10 @@ PLAY = (0.500, 0.840)
 STOP = (0.500, 0.817)
 NEXT = (0.500, 0.840)
 CLOSE_ADVERT = (0.934, 0.078)
+# The privacy popup's box and ACCEPT, the rate-us popup's close.
+CONSENT_BOX = (0.130, 0.718)
+CONSENT_ACCEPT = (0.500, 0.857)
+CLOSE_RATE = (0.723, 0.186)
 DRAG_FROM = (0.465, 0.690)
 # Right of the press walks at the enemy, left backs off; a little above it
 # also helps a fallen fighter up.
@@ -132,9 +137,12 @@ BUTTON_SPOT = (0.375, 0.833)   # inside PLAY, STRIKE, NEXT and TRY AGAIN, off th
 ADVERT_SPOT = (0.500, 0.417)   # the middle of a simulated advert's card
 CLOSE_SPOT = (0.898, 0.056)    # inside the advert's close button, once it shows
 BAR_SPOT = (0.406, 0.528)      # the grading bar's yellow band, left of the green
+CONSENT_SPOT = (0.160, 0.500)  # inside the privacy popup's panel only
+RATE_SPOT = (0.700, 0.500)     # inside either popup's panel
 COLOURS = {
     "play": (206, 76, 53), "strike": (195, 47, 38), "next": (53, 147, 83),
     "try-again": (53, 113, 195), "advert": (59, 43, 128), "bar": (243, 184, 54),
+    "panel": (255, 255, 255),
 }
 
 
@@ -211,6 +219,23 @@ def wait_for(game, test, seconds):
     return None
 
 
+def prompt(pointer):
+    """Which popup asks something of the player: "consent", "rate" or None."""
+    if named(looks(pointer, CONSENT_SPOT), ["panel"]):
+        return "consent"
+    return "rate" if named(looks(pointer, RATE_SPOT), ["panel"]) else None
+
+
+def answer_prompt(pointer, which):
+    if which == "consent":  # tick the box, then accept, as a player
+        pointer.click(CONSENT_BOX)
+        time.sleep(0.4)
+        pointer.click(CONSENT_ACCEPT)
+    else:
+        pointer.click(CLOSE_RATE)
+    time.sleep(1.0)
+
+
 def close_advert(game, pointer):
     """Waits out the countdown, then presses the close button that appears,
     again if the card is still there (as a person would)."""
@@ -229,7 +254,8 @@ def close_advert(game, pointer):
 
 
 def play(args):
-    command = [os.path.join(ROOT, "build", "app", "ragdoll"), "--levels", str(args.levels),
+    # --offline: the country lookup fails at once and the consent is asked (nothing leaves the machine).
+    command = [os.path.join(ROOT, "build", "app", "ragdoll"), "--offline", "--levels", str(args.levels),
                "--seed", str(args.seed), "--data-dir", args.data_dir, "--report", args.report]
     if args.shots:
         command += ["--shots", args.shots]
@@ -243,8 +269,16 @@ def play(args):
     played = 0
     while game.poll() is None:
         # The menu (or an advert in front of it, at start-up).
-        seen = wait_for(game, lambda: named(looks(pointer, ADVERT_SPOT), ["advert"]) or
+        seen = wait_for(game, lambda: prompt(pointer) or named(looks(pointer, ADVERT_SPOT), ["advert"]) or
                         named(looks(pointer, BUTTON_SPOT), ["play"]), 60)
+        if seen in ("consent", "rate"):
+            time.sleep(0.6)  # a popup still opening covers less of the screen
+            seen = prompt(pointer)
+            if not seen:
+                continue
+            print(f"  the {seen} popup is up; answering it", flush=True)
+            answer_prompt(pointer, seen)
+            continue
         if seen == "advert":
             print("  an advert is up; closing it after its countdown", flush=True)
             close_advert(game, pointer)

@@ -11,6 +11,8 @@
 #include "core/pools/EffectComponents.h"
 #include "levels/lifecycle/CommonLevel.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "meta/skins/CharacterObjectsSkinController.h"
+#include "meta/skins/CharacterSkinController.h"
 
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -31,7 +33,9 @@ void CharacterBase::Reflect(engine::Reflector<CharacterBase>& r) {
         .Field("_healthComponent", &CharacterBase::_healthComponent)
         .Field("_infoController", &CharacterBase::_infoController)
         .Field("_faceController", &CharacterBase::_faceController)
-        .Field("_coutryUi", &CharacterBase::_coutryUi);
+        .Field("_coutryUi", &CharacterBase::_coutryUi)
+        .Field("_skinController", &CharacterBase::_skinController)
+        .Field("_objectsSkinController", &CharacterBase::_objectsSkinController);
 }
 
 engine::Transform* CharacterBase::CenterPoint() const { return _characterRagdoll ? _characterRagdoll->Root() : nullptr; }
@@ -77,12 +81,18 @@ void CharacterBase::Initialize() {
     _minForce = ReadMinForce();
     if (_characterRagdoll) _characterRagdoll->Initialize();
     if (_autoDamageController) _autoDamageController->Initialize();
-    // The animator, attack and collision controllers are set up here, in that order.
+    // The combat parts (animator, attacks, collisions, move controller) are
+    // set up by the fighter's CharacterCombatHub right after this, by its level.
     if (_healthComponent) _healthComponent->Initialize();
     if (_characterImplementation) _characterImplementation->Initialize();
-    // The move controller is set up here, before the health bar.
     if (_infoController) _infoController->Initialize();
     if (_faceController) _faceController->Initialize();
+    if (!_skinControllersReady) {
+        _skinControllersReady = true;
+        if (_skinController) _skinController->Initialize();
+        if (_objectsSkinController) _objectsSkinController->Initialize();
+    }
+    SetSkin(_objectsSkinInfo);
     if (_healthComponent) {
         _healthComponent->OnKilled().Remove(this, &CharacterBase::HealthComponentOnOnKilled);
         _healthComponent->OnKilled().Add(this, &CharacterBase::HealthComponentOnOnKilled);
@@ -107,6 +117,14 @@ void CharacterBase::Dispose() {
     if (_healthComponent) _healthComponent->OnKilled().Remove(this, &CharacterBase::HealthComponentOnOnKilled);
 }
 
+void CharacterBase::SetSkin(const SkinInfo* look) {
+    if (!look) return;
+    _objectsSkinInfo = look;
+    if (!_skinControllersReady) return;
+    if (_skinController) _skinController->SetSkin(look, false);
+    if (_objectsSkinController) _objectsSkinController->SetSkin(look);
+}
+
 void CharacterBase::StartMatch() {
     if (_characterImplementation) _characterImplementation->StartMatch();
 }
@@ -127,5 +145,5 @@ void CharacterBase::HealthComponentOnOnKilled() {
 void CharacterBase::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo&) {
     if (!_healthComponent || !_healthComponent->IsAlive()) return;
     if (_isRifle) SwitchRifle(false);
-    // The win dance of the animator controller plays here.
+    // The win dance is the combat hub's: it listens to the same finish.
 }

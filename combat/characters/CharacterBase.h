@@ -19,6 +19,9 @@
 
 class AutoDamageController;
 class CharacterCoutryUi;
+class CharacterObjectsSkinController;
+class CharacterSkinController;
+struct SkinInfo;
 class CharacterImplementation;
 class CharacterInfoController;
 class CharacterRagdollController;
@@ -50,6 +53,9 @@ public:
     CharacterInfoController* _infoController = nullptr;
     ::FaceController* _faceController = nullptr;
     CharacterCoutryUi* _coutryUi = nullptr;
+    /// Put the worn skin on the body parts and hang its accessories (may be empty).
+    CharacterSkinController* _skinController = nullptr;
+    CharacterObjectsSkinController* _objectsSkinController = nullptr;
 
     /// Raised by SwitchRifle: the attacks and the arm pose follow it.
     EventSource<bool>& OnRifleWeaponChanged() { return _onRifleWeaponChanged; }
@@ -66,6 +72,13 @@ public:
     CharacterInfoController* InfoController() const { return _infoController; }
     ::FaceController* FaceController() const { return _faceController; }
     CharacterCoutryUi* CoutryUi() const { return _coutryUi; }
+    CharacterSkinController* SkinController() const { return _skinController; }
+    CharacterObjectsSkinController* ObjectsSkinController() const { return _objectsSkinController; }
+    /// The look the fighter wears (its level chose it); nullptr: the template's own.
+    const SkinInfo* ObjectsSkinInfo() const { return _objectsSkinInfo; }
+    /// Chooses the look; worn at once when the fighter is set up already,
+    /// else at Initialize. nullptr keeps what it wears.
+    void SetSkin(const SkinInfo* look);
     EffectSpawner* HitEffect() const { return _hitEffect; }
     EffectSpawner* BloodEffect() const { return _bloodEffect; }
     EffectSpawner* DrippingBloodEffect() const { return _drippingBloodEffect; }
@@ -109,4 +122,6 @@ private:
     engine::Signal<const CommonLevelFinishInfo&>::Token _levelFinishedToken = 0;
     float _minForce = std::numeric_limits<float>::infinity();
     bool _isRifle = false;
+    const SkinInfo* _objectsSkinInfo = nullptr;
+    bool _skinControllersReady = false;
 };

@@ -3,6 +3,8 @@
 #include "combat/characters/CharacterBase.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "meta/skins/CharacterObjectsSkinController.h"
+#include "core/bootstrap/BehaviourUtils.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
@@ -12,7 +14,9 @@
 
 ENGINE_REGISTER(FatalityCharacter)
 
-void FatalityCharacter::Reflect(engine::Reflector<FatalityCharacter>& r) { r.Field("_team", &FatalityCharacter::_team); }
+void FatalityCharacter::Reflect(engine::Reflector<FatalityCharacter>& r) {
+    r.Field("_team", &FatalityCharacter::_team).Field("_objectsSkinController", &FatalityCharacter::_objectsSkinController);
+}
 
 CharacterBase* FatalityCharacter::SourceCharacter() const {
     Level* level = GetComponentInParent<Level>();
@@ -34,5 +38,26 @@ int FatalityCharacter::Dress() {
         r->SetSharedMaterials(it->second->GetSharedMaterials());
         ++dressed;
     }
+    DressAccessories(*source);
     return dressed;
+}
+
+void FatalityCharacter::DressAccessories(const CharacterBase& source) {
+    CharacterObjectsSkinController* theirs = source.ObjectsSkinController();
+    if (!theirs || !source.ObjectsSkinInfo()) return;
+    if (!_objectsSkinController) {
+        // The figure's parts bear the fighter's part names: hang from those.
+        _objectsSkinController = GetSceneObject()->AddComponent<CharacterObjectsSkinController>();
+        for (const ObjectSkinContainerInfo& container : theirs->_skinContainers) {
+            ObjectSkinContainerInfo mine;
+            mine.SkinType = container.SkinType;
+            for (engine::Transform* point : container.SkinPoint)
+                if (point)
+                    if (engine::Transform* own = BehaviourUtils::FindDeepChild(GetTransform(), point->GetSceneObject()->GetName()))
+                        mine.SkinPoint.push_back(own);
+            _objectsSkinController->_skinContainers.push_back(std::move(mine));
+        }
+        _objectsSkinController->Initialize();
+    }
+    _objectsSkinController->SetSkin(source.ObjectsSkinInfo());
 }

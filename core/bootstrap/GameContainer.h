@@ -17,7 +17,7 @@ class GameContainer : public SingletonBehaviour<GameContainer> {
     ENGINE_TYPE(GameContainer, SingletonBehaviour<GameContainer>)
 public:
     /// The current camera of the current level's camera controller.
-    virtual engine::Camera* MainCamera() const { return nullptr; }
+    virtual engine::Camera* MainCamera() const;
     virtual engine::Transform* DefaultSpawnObjectsRoot() const;
     virtual engine::Transform* GetPlayableGameCenterPoint() const { return PlayableGameCenterPoint; }
     virtual CameraController* GetCameraController() const;

@@ -6,6 +6,7 @@
 #include "media/sound/SoundManager.h"
 #include "services/ads/MulticallLockerUtils.h"
 #include "ui/screens/ScreensManager.h"
+#include "ui/widgets/RectPlacement.h"
 
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
@@ -115,14 +116,14 @@ void CurrencyAnimationController::Play(const CurrencyAnimationSpawnInfo& spawnIn
             continue;
         }
         engine::Transform* t = icon->GetTransform();
+        if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(glm::vec2(0));
         t->SetLocalPosition(glm::vec3(0));
         t->SetLocalRotation(glm::quat(1, 0, 0, 0));
         t->SetLocalScale(settings->StartScale);
         if (spawnInfo.IsAnchoredPosition) {
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(t))
-                rect->SetAnchoredPosition(glm::vec2(spawnInfo.SpawnPosition));
+            if (auto* rect = o->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(glm::vec2(spawnInfo.SpawnPosition));
         } else {
-            t->SetPosition(spawnInfo.SpawnPosition);
+            RectPlacement::SetWorldPosition(*t, spawnInfo.SpawnPosition);
         }
         if (!spawnInfo.ShouldUseSpawnZPosition) {
             glm::vec3 p = t->GetLocalPosition();
@@ -179,7 +180,7 @@ void CurrencyAnimationController::SpreadOut(CurrencyUiObject& icon, const Curren
                                        .SetTarget(&icon));
     // In the root's plane: the canvas is the x-y plane of its root.
     const glm::vec3 offset = t->GetParent() ? t->GetParent()->TransformVector(glm::vec3(dir * distance, 0)) : glm::vec3(dir * distance, 0);
-    icon.CurrentTweeners.push_back(engine::Tween::To([t] { return t->GetPosition(); }, [t](glm::vec3 p) { t->SetPosition(p); },
+    icon.CurrentTweeners.push_back(engine::Tween::To([t] { return t->GetPosition(); }, [t](glm::vec3 p) { RectPlacement::SetWorldPosition(*t, p); },
                                                      t->GetPosition() + offset, settings.SpreadOutDuration)
                                        .SetEase(settings.SpreadOutCurve)
                                        .SetUpdate(true)
@@ -193,13 +194,13 @@ void CurrencyAnimationController::PushToTarget(CurrencyUiObject& icon, std::shar
     const float d = settings->PushDuration;
     // The x and y tweens are tracked too, so an icon back in its pool is never pulled by them.
     icon.CurrentTweeners.push_back(engine::Tween::To([t] { return t->GetPosition().x; },
-                                                     [t](float x) { glm::vec3 p = t->GetPosition(); p.x = x; t->SetPosition(p); },
+                                                     [t](float x) { glm::vec3 p = t->GetPosition(); p.x = x; RectPlacement::SetWorldPosition(*t, p); },
                                                      target.x, d)
                                        .SetEase(settings->XTransformCurve)
                                        .SetUpdate(true)
                                        .SetTarget(&icon));
     icon.CurrentTweeners.push_back(engine::Tween::To([t] { return t->GetPosition().y; },
-                                                     [t](float y) { glm::vec3 p = t->GetPosition(); p.y = y; t->SetPosition(p); },
+                                                     [t](float y) { glm::vec3 p = t->GetPosition(); p.y = y; RectPlacement::SetWorldPosition(*t, p); },
                                                      target.y, d)
                                        .SetEase(settings->YTransformCurve)
                                        .SetUpdate(true)

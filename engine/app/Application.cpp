@@ -101,6 +101,11 @@ void Application::Quit() {
     else if (Runtime::Exists()) Runtime::Current().RequestQuit();
 }
 
+void Application::Quit(int exitCode) {
+    if (Engine* e = Engine::Current()) e->RequestQuit(exitCode);
+    else if (Runtime::Exists()) Runtime::Current().RequestQuit();
+}
+
 std::string Application::Platform() { return "Linux"; }
 
 } // namespace engine

@@ -32,6 +32,9 @@ public:
 
     /// Ends the run after the current frame (pause then quit notifications first).
     static void Quit();
+    /// Quit() with a process exit code: non-zero for a run that cannot go on
+    /// (the designer data is broken), so scripts and CI see the failure.
+    static void Quit(int exitCode);
     static bool IsPlaying() { return true; }
     /// "Linux" on the desktop; a phone build reports its own.
     static std::string Platform();

@@ -5,6 +5,8 @@
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/core/Time.h"
@@ -64,6 +66,10 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_en
     std::string layers = Resources::DataRoot() + "/Layers.json";
     if (std::filesystem::exists(layers)) LoadLayerNames(layers);
     _runtime = std::make_unique<Runtime>();
+    // The world settings apply to every run of the game, not only to the lab's
+    // (layer pairs that never meet, solver passes, gravity); names need Layers.json first.
+    if (std::filesystem::exists(Resources::DataRoot() + "/PhysicsSettings.json"))
+        if (auto physics = LoadPhysicsSettings()) PhysicsWorld::Install(*physics);
     TweenManager::Clear();
     _runtime->AddHook(Phase::Tween, [] { TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     _frames = std::make_unique<FixedFrameSource>(_config.frameSeconds);
@@ -114,7 +120,7 @@ int Engine::Run(long long frames) {
         for (auto& l : _frameListeners) l(_framesRun);
     }
     Shutdown();
-    return 0;
+    return _exitCode;
 }
 
 void Engine::Shutdown() {

@@ -1,5 +1,6 @@
 #pragma once
-// Boots the engine services around one Runtime and runs the frame loop.
+// Boots the engine services around one Runtime and runs the frame loop. The
+// content folder's Layers.json and PhysicsSettings.json are read at boot.
 //
 //   engine::EngineConfig config;              // headless, 60 frames per second
 //   engine::Engine engine(config);
@@ -78,6 +79,13 @@ public:
     /// and quit notifications so every manager saves. Returns the exit code.
     int Run(long long frames = -1);
     void RequestQuit() { _quitRequested = true; }
+    /// Ends the run after this frame with `exitCode` as Run's result (the
+    /// highest code asked for wins, so a failure is never turned into 0).
+    void RequestQuit(int exitCode) {
+        _quitRequested = true;
+        if (exitCode > _exitCode) _exitCode = exitCode;
+    }
+    int ExitCode() const { return _exitCode; }
     long long FramesRun() const { return _framesRun; }
     /// Called after every frame (screenshots, scripted input).
     void AddFrameListener(std::function<void(long long frame)> listener);
@@ -102,6 +110,7 @@ private:
     long long _framesRun = 0;
     FrameTimes _frameTimes;
     bool _quitRequested = false;
+    int _exitCode = 0;
     bool _shutDown = false;
     Engine* _previous = nullptr;
 };

@@ -25,6 +25,7 @@ std::string RandomRunId() {
 JsonlAnalyticsSdk::JsonlAnalyticsSdk(JsonlAnalyticsSdkSettings settings) : _settings(std::move(settings)) {
     std::filesystem::path folder = _settings.directory.empty() ? SaveStore::Directory() : _settings.directory;
     _file = folder / RelativePath;
+    _previousFile = folder / PreviousRelativePath;
     _runId = _settings.runId.empty() ? RandomRunId() : _settings.runId;
     if (_settings.bufferSize < 1) _settings.bufferSize = 1;
     if (_settings.maxPendingEvents < _settings.bufferSize) _settings.maxPendingEvents = _settings.bufferSize;
@@ -72,6 +73,7 @@ void JsonlAnalyticsSdk::SendEventsBuffer() {
     std::string text;
     for (const std::string& line : _pending) text += line;
     bool ok = false;
+    if (!ec) RotateIfFull(text.size());
     if (!ec) {
         std::ofstream out(_file, std::ios::binary | std::ios::app);
         if (out) {
@@ -92,6 +94,15 @@ void JsonlAnalyticsSdk::SendEventsBuffer() {
     _failing = false;
     _written += static_cast<int64_t>(_pending.size());
     _pending.clear();
+}
+
+void JsonlAnalyticsSdk::RotateIfFull(size_t bytes) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(_file, ec);
+    if (ec || size == 0 || static_cast<int64_t>(size + bytes) <= _settings.maxFileBytes) return;
+    // A rename keeps every line whole: a reader sees the old file or the new one.
+    std::filesystem::rename(_file, _previousFile, ec);
+    if (ec) Log::Warning("Analytics SDK: can't move the full " + _file.string() + " aside: " + ec.message() + "; it keeps growing");
 }
 
 } // namespace engine

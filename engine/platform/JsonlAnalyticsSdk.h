@@ -24,6 +24,8 @@ namespace engine {
 class JsonlAnalyticsSdk final : public IAnalyticsSdk {
 public:
     static constexpr const char* RelativePath = "analytics/events.jsonl";
+    /// The file before the last rotation (see JsonlAnalyticsSdkSettings::maxFileBytes).
+    static constexpr const char* PreviousRelativePath = "analytics/events.1.jsonl";
 
     explicit JsonlAnalyticsSdk(JsonlAnalyticsSdkSettings settings = {});
     ~JsonlAnalyticsSdk() override;
@@ -42,10 +44,13 @@ public:
     int64_t WrittenCount() const { return _written; }
 
 private:
+    /// Moves a full file aside before `bytes` more are appended.
+    void RotateIfFull(size_t bytes);
     void Append(std::string_view eventName, const AnalyticsParameters* parameters);
 
     JsonlAnalyticsSdkSettings _settings;
     std::filesystem::path _file;
+    std::filesystem::path _previousFile;
     std::string _runId;
     std::deque<std::string> _pending; // finished lines, each ending in '\n'
     int64_t _sequence = 0;

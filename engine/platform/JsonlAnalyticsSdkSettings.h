@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,10 @@ struct JsonlAnalyticsSdkSettings {
     /// Events kept while the file cannot be written; beyond it the oldest go
     /// (each one dropped is counted in a warning).
     int maxPendingEvents = 1000;
+    /// Bytes the file may reach; a send that would pass it first renames the
+    /// file to "events.1.jsonl" (replacing the one before), so the events
+    /// of a long-played install stay within about twice this size.
+    int64_t maxFileBytes = 4 * 1024 * 1024;
     /// Tags every line of this run; empty: 16 random hex digits.
     std::string runId;
 };

@@ -17,6 +17,14 @@ namespace fs = std::filesystem;
 // later run whether the writer is still alive.
 constexpr std::string_view kTempMarker = ".tmp-";
 
+std::atomic<long> g_renames{0};
+std::atomic<long> g_killAt{0};
+std::atomic<bool> g_killAfter{false};
+
+void KillHereIf(long rename, bool afterRename) {
+    if (g_killAt.load() == rename && g_killAfter.load() == afterRename) ::raise(SIGKILL);
+}
+
 std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
 
 std::string OsError(const char* what, const fs::path& path, int err) {
@@ -104,12 +112,15 @@ bool AtomicFile::Write(const fs::path& directory, std::string_view name, std::st
         return fail("cannot sync", err);
     }
     if (::close(fd) != 0) return fail("cannot close", errno);
+    const long rename = ++g_renames;
+    KillHereIf(rename, false);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         *error = OsError("cannot replace", target, err);
         return false;
     }
+    KillHereIf(rename, true);
     // The rename is only durable once the directory entry is on disk too.
     return SyncDirectory(directory, error);
 }
@@ -185,6 +196,13 @@ bool AtomicFile::Remove(const fs::path& directory, std::string_view name, std::s
     }
     return SyncDirectory(directory, error);
 }
+
+void AtomicFile::SetKillAtRename(long n, bool afterRename) {
+    g_killAfter = afterRename;
+    g_killAt = n > 0 ? g_renames.load() + n : 0;
+}
+
+long AtomicFile::RenameCount() { return g_renames.load(); }
 
 bool AtomicFile::IsTemporaryName(std::string_view name) { return TemporaryOwner(name) != 0; }
 

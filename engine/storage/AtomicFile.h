@@ -28,6 +28,13 @@ public:
     /// True for names Write uses for its temporary files.
     static bool IsTemporaryName(std::string_view name);
     static bool EnsureDirectory(const std::filesystem::path& directory, std::string* error);
+
+    /// Test hook for kill tests (the game sets it only with --dev): the process
+    /// SIGKILLs itself at the `n`th rename of a Write from now (1 = the next),
+    /// just before it, or just after it when `afterRename`. 0 turns it off.
+    static void SetKillAtRename(long n, bool afterRename);
+    /// Renames done by Write in this process, for a kill test's count.
+    static long RenameCount();
 };
 
 } // namespace engine

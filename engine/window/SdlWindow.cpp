@@ -55,32 +55,37 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, bool offsc
     if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (s.fullScreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (offscreen) flags |= SDL_WINDOW_HIDDEN;
-    int samplesUsed = 0;
-    for (int samples : {s.msaaSamples, 0}) {
+    auto open = [&](int samples, SDL_Window*& window, SDL_GLContext& context) {
         SetContextAttributes(s, samples);
-        w->_window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, s.width),
-                                      std::max(1, s.height), flags);
-        if (w->_window) {
-            w->_context = SDL_GL_CreateContext(w->_window);
-            if (w->_context && samples > 0) {
-                // Multisampling on a CPU rasterizer multiplies its fill, the
-                // bulk of its frame: such a window goes without.
-                SDL_GL_MakeCurrent(w->_window, w->_context);
-                if (IsSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {
-                    Log::Info("Window: a software rasterizer, multisampling off");
-                    SDL_GL_MakeCurrent(w->_window, nullptr);
-                    SDL_GL_DeleteContext(w->_context);
-                    w->_context = nullptr;
-                }
-            }
-            if (w->_context) {
-                samplesUsed = samples;
-                break;
-            }
-            SDL_DestroyWindow(w->_window);
-            w->_window = nullptr;
+        window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, s.width),
+                                  std::max(1, s.height), flags);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (window && !context) {
+            SDL_DestroyWindow(window);
+            window = nullptr;
         }
-        if (samples == 0) break;
+        return context != nullptr;
+    };
+    // A plain context first: a CPU rasterizer keeps it, as multisampling
+    // there multiplies the fill that is most of its frame; a GPU gets a
+    // multisampled one in its place when it can make one.
+    int samplesUsed = 0;
+    if (open(0, w->_window, w->_context) && s.msaaSamples > 0) {
+        SDL_GL_MakeCurrent(w->_window, w->_context);
+        if (IsSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {
+            Log::Info("Window: a software rasterizer, multisampling off");
+        } else {
+            SDL_Window* window = nullptr;
+            SDL_GLContext context = nullptr;
+            if (open(s.msaaSamples, window, context)) {
+                SDL_GL_MakeCurrent(w->_window, nullptr);
+                SDL_GL_DeleteContext(w->_context);
+                SDL_DestroyWindow(w->_window);
+                w->_window = window;
+                w->_context = context;
+                samplesUsed = s.msaaSamples;
+            }
+        }
     }
     if (!w->_window || !w->_context) {
         error = std::string("SDL window or GL context: ") + SDL_GetError();

@@ -8,6 +8,11 @@
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 
+#include "engine/data/Resources.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 ENGINE_REGISTER(CommonLocationsSettings)
@@ -69,7 +74,7 @@ void CommonLevelInfo::Refresh(bool isForce) {
 
 CommonLevelInfo* CommonLocationInfo::LevelByIndex(int index) {
     if (LevelInfos.empty()) return nullptr;
-    return &LevelInfos[static_cast<size_t>(std::abs(index) % static_cast<int>(LevelInfos.size()))];
+    return &LevelInfos[static_cast<size_t>(std::llabs(int64_t(index)) % int64_t(LevelInfos.size()))];
 }
 
 CommonLevelInfo* CommonLocationInfo::CurrentLevel() {
@@ -98,22 +103,69 @@ CommonLocationInfo* CommonLocationsSettings::LocationByIndex(int index) {
     int tutorials = static_cast<int>(_tutorialLocationInfos.size());
     if (index < tutorials) return index >= 0 ? &_tutorialLocationInfos[static_cast<size_t>(index)] : nullptr;
     if (_locationInfos.empty()) return nullptr;
-    return &_locationInfos[static_cast<size_t>(std::abs(index - tutorials) % static_cast<int>(_locationInfos.size()))];
+    return &_locationInfos[static_cast<size_t>((int64_t(index) - tutorials) % int64_t(_locationInfos.size()))];
+}
+
+int CommonLocationsSettings::NextLocationIndex(int index) const {
+    if (index < INT_MAX) return index + 1;
+    // The index grows for ever while the main locations repeat; at the top of
+    // the range go on from the same place in the cycle, counted from its start.
+    int64_t tutorials = static_cast<int64_t>(_tutorialLocationInfos.size());
+    int64_t mains = std::max<int64_t>(1, static_cast<int64_t>(_locationInfos.size()));
+    int next = static_cast<int>(tutorials + (int64_t(index) + 1 - tutorials) % mains);
+    engine::Log::Warning("Level catalogue " + Describe() + ": \"" + StatisticsManager::CurrentLocationIndexKey +
+                         "\" is at its largest value; going on at the same place in the cycle, index " +
+                         std::to_string(next));
+    return next;
 }
 
 CommonLocationInfo* CommonLocationsSettings::CurrentLocation() {
     // Without a playable main location the loop below would never end.
     if (std::string problem = Validate(); !problem.empty()) {
-        engine::Log::Error("Level catalogue " + GetName() + ": " + problem);
+        engine::Log::Error("Level catalogue " + Describe() + ": " + problem);
         return nullptr;
     }
     StatisticsManager* stats = StatisticsManager::Instance();
-    for (;;) {
-        CommonLocationInfo* location = LocationByIndex(stats->CurrentLocationIndex());
-        if (location && stats->CurrentLocationLevelIndex() < static_cast<int>(location->LevelInfos.size())) return location;
-        stats->SetCurrentLocationLevelIndex(0);
-        stats->SetCurrentLocationIndex(stats->CurrentLocationIndex() + 1);
+    const int storedIndex = stats->CurrentLocationIndex();
+    const int storedLevel = stats->CurrentLocationLevelIndex();
+    int index = storedIndex, level = storedLevel;
+    if (index < 0) {
+        engine::Log::Warning("Level catalogue " + Describe() + ": \"" + StatisticsManager::CurrentLocationIndexKey + "\" is " +
+                             std::to_string(index) + "; starting from the first location");
+        index = 0;
+        level = 0;
     }
+    // A finished location, then at most every other location once (empty ones
+    // are skipped): the walk never depends on how large the stored index is.
+    const size_t steps = _tutorialLocationInfos.size() + _locationInfos.size() + 1;
+    for (size_t step = 0; step <= steps; ++step) {
+        CommonLocationInfo* location = LocationByIndex(index);
+        if (location && level < static_cast<int>(location->LevelInfos.size())) {
+            // Level index and location index move together, in one save.
+            if (index != storedIndex || level != storedLevel) stats->MoveToLocation(index);
+            return location;
+        }
+        level = 0;
+        index = NextLocationIndex(index);
+    }
+    engine::Log::Error("Level catalogue " + Describe() + ": no location with levels was found");
+    return nullptr;
+}
+
+std::string CommonLocationsSettings::FieldPathOf(const CommonLevelInfo* level) const {
+    for (const auto* list : {&_tutorialLocationInfos, &_locationInfos})
+        for (size_t l = 0; l < list->size(); ++l)
+            for (size_t i = 0; i < (*list)[l].LevelInfos.size(); ++i)
+                if (&(*list)[l].LevelInfos[i] == level)
+                    return std::string(list == &_locationInfos ? "_locationInfos[" : "_tutorialLocationInfos[") + std::to_string(l) +
+                           "].LevelInfos[" + std::to_string(i) + "].LevelTemplateAsset";
+    return "LevelTemplateAsset";
+}
+
+std::string CommonLocationsSettings::Describe() const {
+    if (GetResourcePath().empty()) return GetName();
+    auto file = engine::Resources::FilePath(GetResourcePath());
+    return GetName() + " (" + (file ? *file : GetResourcePath()) + ")";
 }
 
 CommonLocationInfo* CommonLocationsSettings::NextLocation() {

@@ -25,6 +25,8 @@ public:
     int LevelNumber(const CommonLocationInfo* location, const CommonLevelInfo* level);
     CommonLevelInfo* LevelInfoByName(const std::string& levelName, CommonLocationInfo** location);
     CommonLocationInfo* LocationByIndex(int index);
+    /// `index` + 1; at INT_MAX the index of the same place in the main cycle (logged).
+    int NextLocationIndex(int index) const;
     bool IsTutorialIndex(int index) const { return index < static_cast<int>(_tutorialLocationInfos.size()); }
     virtual void Refresh();
     void ForceRefresh();
@@ -32,6 +34,10 @@ public:
     /// Empty when the catalogue can be played; else what is wrong (no main
     /// location, or no main location with a level).
     std::string Validate() const;
+    /// Where `level` is among the fields: "_locationInfos[1].LevelInfos[0].LevelTemplateAsset".
+    std::string FieldPathOf(const CommonLevelInfo* level) const;
+    /// The catalogue's name and file, for messages.
+    std::string Describe() const;
 
     static void Reflect(engine::Reflector<CommonLocationsSettings>& r);
 

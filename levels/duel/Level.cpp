@@ -16,6 +16,9 @@
 #include "combat/weapons/SelectionWeaponController.h"
 #include "core/time/DelayManager.h"
 #include "core/time/TimeManager.h"
+#include "economy/resources/RewardSO.h"
+#include "core/save/StatisticsManager.h"
+#include "meta/skins/ExampleSkinResourceHandler.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -39,6 +42,7 @@ void Level::Reflect(engine::Reflector<Level>& r) {
         .Field("_playerCombat", &Level::_playerCombat)
         .Field("_enemyCombat", &Level::_enemyCombat)
         .Field("_enemyBot", &Level::_enemyBot)
+        .Field("_enemySkin", &Level::_enemySkin)
         .Field("_timeScale", &Level::_timeScale)
         .Field("_duration", &Level::_duration)
         .Field("_minForce", &Level::_minForce);
@@ -97,6 +101,7 @@ void Level::Initialize() {
                            " has no PlayerImplementation");
     _enemyImplementation = nullptr;
     _hubs.clear();
+    DressFighters();
     for (CharacterBase* c : _characters) {
         bool player = c->CharacterTeam() == CharacterTeam::Player;
         const auto& kit = player ? _playerCombat : _enemyCombat;
@@ -127,6 +132,28 @@ void Level::Initialize() {
     _initialized = true;
 }
 
+void Level::DressFighters() {
+    auto* skins = ExampleSkinResourceHandler::Instance();
+    // Skins earned by levels come with the level after the win that reached them.
+    skins->CollectReached(SkinGetType::Level, StatisticsManager::Instance()->CompletedLevelsCount());
+    ISkinReward* worn = skins->UsedSkinReward();
+    auto* enemySkin = dynamic_cast<ISkinReward*>(_enemySkin.get());
+    if (_enemySkin && !enemySkin)
+        engine::Log::Error("Level " + GetSceneObject()->GetName() + ": _enemySkin " + _enemySkin->Id() + " is not a skin");
+    for (CharacterBase* c : _characters) {
+        ISkinReward* skin = c->CharacterTeam() == CharacterTeam::Player ? worn : enemySkin;
+        if (skin) c->SetSkin(skin->SkinInfo());
+    }
+    skins->OnChangeUsedSkin.Remove(this, &Level::SkinsOnOnChangeUsedSkin);
+    skins->OnChangeUsedSkin.Add(this, &Level::SkinsOnOnChangeUsedSkin);
+}
+
+void Level::SkinsOnOnChangeUsedSkin(ISkinReward* worn) {
+    if (!worn) return;
+    for (CharacterBase* c : _characters)
+        if (engine::Object::IsAlive(c) && c->CharacterTeam() == CharacterTeam::Player) c->SetSkin(worn->SkinInfo());
+}
+
 void Level::StartLevel() {
     CommonLevel::StartLevel();
     if (_selectionWeaponController) _selectionWeaponController->StartMatch();
@@ -143,6 +170,8 @@ void Level::Unsubscribe() {
         c->OnKilled().Remove(this, &Level::CharacterBaseOnOnKilled);
         if (c->HealthComponent()) c->HealthComponent()->OnDamage().Remove(this, &Level::CharacterBaseOnOnDamage);
     }
+    if (ExampleSkinResourceHandler::HasInstance())
+        ExampleSkinResourceHandler::Instance()->OnChangeUsedSkin.Remove(this, &Level::SkinsOnOnChangeUsedSkin);
 }
 
 void Level::Dispose() {

@@ -24,6 +24,8 @@
 #include <vector>
 
 class CameraTargetController;
+class ISkinReward;
+class RewardSO;
 class CharacterBase;
 class CharacterCombatHub;
 class CharacterCombatSettings;
@@ -51,6 +53,9 @@ public:
     /// The bot of this level's enemy instead of its kit's (an easy one for the
     /// tutorial, a hard one for a boss); may be empty.
     std::shared_ptr<EnemySettings> _enemyBot;
+    /// The skin the enemy wears here (designer's choice, so locations look
+    /// different); empty: the enemy template's own look.
+    std::shared_ptr<RewardSO> _enemySkin;
     /// Slow motion after a strong hit ({"TimeScale": 0.25, "SwitchDuration": 0.15}).
     TimeChangeInfo _timeScale{0.25f, 0.15f};
     /// Real seconds the slow motion holds before easing back (0.3..1).
@@ -99,6 +104,9 @@ private:
     void CharacterBaseOnOnDamage(const DamageInfo& info);
     void StopDamageTimeScale();
     void Unsubscribe();
+    /// The player's fighter wears the worn skin, enemies the level's.
+    void DressFighters();
+    void SkinsOnOnChangeUsedSkin(ISkinReward* worn);
 
     ::PlayerImplementation* _playerImplementation = nullptr;
     ::EnemyImplementation* _enemyImplementation = nullptr;

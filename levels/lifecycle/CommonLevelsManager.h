@@ -51,6 +51,12 @@ protected:
     /// True when a level was created (a missing template leaves the previous state).
     bool _lastCreateSucceeded = false;
 
+    /// A catalogue entry for an error: its name or guid, where it is in the
+    /// catalogue, and why it gives no level.
+    std::string DescribeEntry(const CommonLevelInfo* levelInfo) const;
+    /// When no level exists after a failed creation: logs it and quits with exit code 1.
+    void FailWithoutLevel();
+
 private:
     void SendLevelEvent(const char* name, const LevelEventData& data);
 

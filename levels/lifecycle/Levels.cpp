@@ -7,6 +7,7 @@
 
 #include "combat/finish/LevelFinishController.h"
 #include "core/bootstrap/BehaviourUtils.h"
+#include "media/assets/GuidMapper.h"
 #include "economy/rewards/LevelRewardsManager.h"
 #include "levels/duel/Level.h"
 #include "core/save/StatisticsManager.h"
@@ -17,6 +18,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/screens/ScreensManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflect.h"
@@ -108,11 +110,16 @@ CameraController* CommonLevelsManager::CurrentCameraController() const {
 void CommonLevelsManager::CreateLevel() {
     _lastCreateSucceeded = false;
     if (!_currentLocationsSettings) {
-        engine::Log::Error("CommonLevelsManager has no level catalogue");
+        engine::Log::Error("CommonLevelsManager has no level catalogue (field _currentLocationsSettings of the scene's " +
+                           GetSceneObject()->GetName() + ")");
+        FailWithoutLevel();
         return;
     }
     CommonLocationInfo* location = _currentLocationsSettings->CurrentLocation();
-    if (!location) return; // the catalogue said what is wrong
+    if (!location) {
+        FailWithoutLevel(); // the catalogue said what is wrong
+        return;
+    }
     CreateLevel(location->CurrentLevel(), location);
 }
 
@@ -121,15 +128,17 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     CommonLevel* levelTemplate = levelInfo ? levelInfo->LevelTemplate() : nullptr;
     if (!levelTemplate) {
         // Keep the level we have rather than leave the player with none.
-        engine::Log::Error("Can't create the level " +
-                           (levelInfo ? levelInfo->LevelTemplateAsset.Name() + " (" + levelInfo->LevelTemplateAsset.AssetGuid + ")"
-                                      : std::string("(none)")) +
-                           ": its template is missing or has no CommonLevel");
+        engine::Log::Error("Can't create the level " + DescribeEntry(levelInfo));
         return;
     }
     if (CommonLevel* old = CurrentLevel()) {
         old->Dispose();
         old->OnLevelFinished.RemoveListener(_finishToken);
+        // Destroy waits for the end of the frame. Until then the old level
+        // would take part in this frame's physics steps, lying in the same
+        // place as the new one: its bodies pushed the new fighters apart (once
+        // into a death zone, a loss before the start). Out of the world now.
+        old->GetSceneObject()->SetActive(false);
         engine::Destroy(old->GetSceneObject());
         _currentLevel = nullptr;
     }
@@ -147,7 +156,7 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     engine::SceneObject* instance = levelTemplate ? engine::Instantiate(*levelTemplate->GetSceneObject()) : nullptr;
     CommonLevel* level = instance ? instance->GetComponent<CommonLevel>() : nullptr;
     if (!level) {
-        engine::Log::Error("Can't create the level " + levelInfo->LevelTemplateAsset.Name());
+        engine::Log::Error("Can't create the level " + DescribeEntry(levelInfo));
         return;
     }
     _currentLevel = level;
@@ -170,6 +179,18 @@ void CommonLevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocation
     _lastCreateSucceeded = true;
 }
 
+std::string CommonLevelsManager::DescribeEntry(const CommonLevelInfo* levelInfo) const {
+    if (!levelInfo) return "(no level entry)";
+    const AssetLink& link = levelInfo->LevelTemplateAsset;
+    std::string where;
+    if (CommonLocationsSettings* catalogue = _currentLocationsSettings.get())
+        where = " (level catalogue " + catalogue->Describe() + ", " + catalogue->FieldPathOf(levelInfo) + ".AssetGuid)";
+    if (link.AssetGuid.empty()) return "with no guid" + where + ": the entry names no level template";
+    if (link.FullPath().empty())
+        return link.AssetGuid + where + ": the guid is not in the guid map " + GuidMapper::GuidsPath();
+    return link.Name() + " (" + link.FullPath() + ")" + where + ": its template is missing or has no CommonLevel";
+}
+
 void CommonLevelsManager::SendLevelEvent(const char* name, const LevelEventData& data) {
     AnalyticsManager* analytics = AnalyticsManager::Instance();
     analytics->SendEvent(name, data, AnalyticsType::All);
@@ -183,7 +204,7 @@ void CommonLevelsManager::StartLevel() {
         return;
     }
     StatisticsManager* stats = StatisticsManager::Instance();
-    stats->SetStartedLevelsCount(stats->StartedLevelsCount() + 1);
+    stats->SetStartedLevelsCount(StatisticsManager::Increment(stats->StartedLevelsCount(), StatisticsManager::StartedLevelsCountKey));
     LevelEventData data = AnalyticsEvents::LevelStartParameters(_currentLevelAnalytics);
     EditStartEventData(data);
     SendLevelEvent(AnalyticsKeys::Levels::LevelStart, data);
@@ -208,17 +229,24 @@ void CommonLevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishI
     ++_won;
     StatisticsManager* stats = StatisticsManager::Instance();
     CommonLevel* level = CurrentLevel();
-    if (_useAnotherCounterForBonusLevel && level && level->LevelType() == LevelTypes::Bonus)
-        stats->SetCompletedBonusLevelsCount(stats->CompletedBonusLevelsCount() + 1);
-    else
-        stats->SetCompletedLevelsCount(stats->CompletedLevelsCount() + 1);
-    stats->SetCurrentLocationLevelIndex(stats->CurrentLocationLevelIndex() + 1);
+    // The count and the level index in one save: a kill between two writes
+    // would replay a counted level or skip an uncounted one.
+    stats->RecordWin(_useAnotherCounterForBonusLevel && level && level->LevelType() == LevelTypes::Bonus);
 }
 
 void LevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocationInfo* location) {
     CommonLevelsManager::CreateLevel(levelInfo, location);
     if (_lastCreateSucceeded && LevelRewardsManager::HasInstance()) LevelRewardsManager::Instance()->ForgetLastPayment();
     if (_lastCreateSucceeded) GameStateManager::Instance()->SetGameState(GameState::Menu);
+    else FailWithoutLevel();
+}
+
+void CommonLevelsManager::FailWithoutLevel() {
+    // With a level kept from before the player can go on; with none there is
+    // nothing to play, and waiting would hang the game (and any script).
+    if (CurrentLevel()) return;
+    engine::Log::Error("No level could be created (see the error above): the game can't start; quitting");
+    engine::Application::Quit(1);
 }
 
 void LevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) {

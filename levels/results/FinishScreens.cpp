@@ -2,6 +2,8 @@
 #include "levels/results/FinishScreenBase.h"
 #include "levels/results/FinishWinScreen.h"
 
+#include "combat/finish/LevelFinishController.h"
+#include "levels/duel/Level.h"
 #include "economy/resources/RewardTypes.h"
 #include "economy/rewards/LevelRewardsManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
@@ -84,13 +86,15 @@ void FinishWinScreen::ShowPayment() {
                                                      : "+" + std::to_string(coins) + (keys > 0 ? "   +" + std::to_string(keys) + " key" : ""));
     auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
     if (!universal || (coins <= 0 && keys <= 0)) return;
-    const glm::vec3 from = _rewardSpot ? _rewardSpot->GetPosition() : GetTransform()->GetPosition();
+    engine::Transform* from = _rewardSpot ? _rewardSpot : GetTransform();
     universal->FlyReward(RewardTypes::CurrencyMain, coins, from, _rewardFlyDelay);
     universal->FlyReward(RewardTypes::Key, keys, from, _rewardFlyDelay + 0.3f, nullptr, 1);
 }
 
-bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) {
-    if (!FinishScreenBase::Hide(data)) return false;
-    _isFatalityCompleted = false;
-    return true;
+bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) { return FinishScreenBase::Hide(data); }
+
+bool FinishWinScreen::IsFatalityCompleted() const {
+    auto* level = dynamic_cast<Level*>(CommonLevelsManager::Instance()->CurrentLevel());
+    ::LevelFinishController* finish = level ? level->LevelFinishController() : nullptr;
+    return finish && finish->IsFatalityCompleted();
 }

@@ -25,16 +25,12 @@ public:
     bool Show() override;
     bool Hide(const ScreenBaseHideInfo* data) override;
 
-    /// Whether the current level's finishing sequence reached its end. Until
-    /// the match-finish controller reports it, the match finish tells the
-    /// screen through SetFatalityCompleted before the screen is shown; the
-    /// flag is spent by the next hide.
-    virtual bool IsFatalityCompleted() const { return _isFatalityCompleted; }
-    void SetFatalityCompleted(bool value) { _isFatalityCompleted = value; }
+    /// Whether the current level's match-finish controller played the
+    /// finishing sequence to its end (false without a duel level).
+    virtual bool IsFatalityCompleted() const;
 
     static void Reflect(engine::Reflector<FinishWinScreen>& r);
 
 private:
     void ShowPayment();
-    bool _isFatalityCompleted = false;
 };

@@ -43,8 +43,52 @@ MapState& Map() {
 }
 } // namespace
 
+namespace {
+std::string& ContentFolder() {
+    static std::string folder;
+    return folder;
+}
+
+bool IsGuid(const std::string& text) {
+    if (text.size() != static_cast<size_t>(GuidMapper::GuidLength)) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+} // namespace
+
 std::string GuidMapper::GuidsPath() {
+    if (!ContentFolder().empty()) return (std::filesystem::path(ContentFolder()) / "guids.json").string();
     return (std::filesystem::path(engine::Application::StreamingAssetsPath()) / "guids").string();
+}
+
+void GuidMapper::UseContentFolder(const std::string& folder) {
+    ContentFolder() = folder;
+    Reset();
+}
+
+std::unordered_map<std::string, std::string> GuidMapper::ParseJsonText(std::string_view text, std::string_view file) {
+    std::unordered_map<std::string, std::string> map;
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text, nullptr, false);
+    } catch (const std::exception&) {
+        doc = nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::Log::Error("GuidMapper.Error " + std::string(file) + ": expected a JSON object of \"<project path>\": \"<guid>\"");
+        return map;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (!it.value().is_string() || !IsGuid(it.value().get<std::string>())) {
+            engine::Log::Error("GuidMapper.Error " + std::string(file) + ": " + it.key() + ": expected a 32-hex-digit guid");
+            continue;
+        }
+        std::string guid = it.value().get<std::string>();
+        if (!map.emplace(guid, it.key()).second)
+            engine::Log::Error("GuidMapper.Error " + std::string(file) + ": " + it.key() + ": repeated guid " + guid);
+    }
+    return map;
 }
 
 std::unordered_map<std::string, std::string> GuidMapper::ParseText(std::string_view text, std::string_view file) {
@@ -88,7 +132,7 @@ void GuidMapper::Parse() {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    state.map = ParseText(buffer.str(), path);
+    state.map = ContentFolder().empty() ? ParseText(buffer.str(), path) : ParseJsonText(buffer.str(), path);
 }
 
 std::string GuidMapper::GuidToAssetPath(std::string_view guid) {

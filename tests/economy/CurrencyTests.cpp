@@ -7,6 +7,7 @@
 #include "economy/resources/MainCurrencyRewardSO.h"
 #include "economy/resources/MainMoneyHandler.h"
 #include "economy/resources/PremiumMoneyHandler.h"
+#include "economy/resources/ResourceHandlerCreator.h"
 #include "economy/resources/ResourceUtils.h"
 #include "economy/resources/SpendMainCurrencySettings.h"
 #include "economy/rewards/LevelRewardsManager.h"
@@ -244,4 +245,12 @@ TEST_F(CurrencyTest, AWonLevelPaysByItsTypeAndABossPerfectAlsoPaysAKey) {
     StartEngine();
     EXPECT_EQ(Coins()->Balance(), coins);
     EXPECT_EQ(Keys()->Balance(), keys);
+}
+
+TEST_F(CurrencyTest, HandlersAddedAtRunTimeLiveOnOnePersistentObject) {
+    auto* first = ResourceHandlerCreator::GetHandler<PremiumMoneyHandler>();
+    auto* again = ResourceHandlerCreator::GetHandler<PremiumMoneyHandler>();
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(first->GetSceneObject()->GetName(), "ResourceHandlers");
+    EXPECT_TRUE(first->GetSceneObject()->IsDontDestroyOnLoad());
 }

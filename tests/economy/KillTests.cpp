@@ -72,7 +72,7 @@ TEST(CurrencyKillTest, EveryRestartFindsTheLastCompletedOperation) {
         std::filesystem::temp_directory_path() / ("ragdoll-economy-kill-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::mt19937 rng(20261230);
-    std::uniform_int_distribution<int> delayUs(0, 40000);
+    std::uniform_int_distribution<int> delayUs(0, 25000);
 
     Balances last{50, 0}; // a new player: the shipped default balances
     bool first = true;
@@ -90,11 +90,15 @@ TEST(CurrencyKillTest, EveryRestartFindsTheLastCompletedOperation) {
         if (!first && !(start == last)) ++oneMore;
         first = false;
         if (k == kills) break;
+        // The kill lands inside the loop: after its first operation, at a random moment.
+        last = start;
+        Balances b;
+        ASSERT_TRUE(child.ReadLine(tag, b) && tag == 'B') << "the loop did not run";
+        last = b;
+        ++operations;
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         const int status = child.KillAndWait();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the loop ended by itself";
-        last = start;
-        Balances b;
         while (child.ReadLine(tag, b)) {
             ASSERT_EQ(tag, 'B');
             last = b;

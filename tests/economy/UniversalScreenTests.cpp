@@ -154,3 +154,4 @@ TEST_F(UniversalScreenTest, AHideMidFlightLandsEveryFlight) {
     Frames(120);
     EXPECT_EQ(done, 2) << "a landed flight came back";
 }
+

@@ -270,20 +270,20 @@ TEST_F(ResultScreensTest, TheInterstitialIsAskedForBeforeTheNextLevelIsBuilt) {
     EXPECT_NE(LevelId(), lost);
 }
 
-TEST_F(ResultScreensTest, FatalityObjectsShowOnlyForAFinishingSequencePlayedToItsEnd) {
+// The screen asks the level's finish controller; a boss's Perfect sequence
+// is played in tests/hardening (LevelTeardownTests).
+TEST_F(ResultScreensTest, FatalityObjectsStayOffWithoutAFinishingSequence) {
     Boot();
     auto* win = Screens()->GetScreen<FinishWinScreen>();
     ASSERT_TRUE(win);
     ASSERT_EQ(win->_fatalitySwitcher.enabledSceneObjects.size(), 1u);
     SceneObject* fatality = win->_fatalitySwitcher.enabledSceneObjects[0];
-    // A Perfect grade that played the sequence; then an ordinary win; then Perfect again.
-    for (bool completed : {true, false, true}) {
-        SCOPED_TRACE(completed);
-        win->SetFatalityCompleted(completed);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
         PlayToFinish(true);
-        EXPECT_EQ(fatality->IsActiveSelf(), completed);
+        EXPECT_FALSE(win->IsFatalityCompleted());
+        EXPECT_FALSE(fatality->IsActiveSelf());
         Next();
-        EXPECT_FALSE(win->IsFatalityCompleted()) << "the report is spent by the hide";
     }
 }
 

@@ -28,10 +28,11 @@ void CharacterInfoHealth::Reflect(engine::Reflector<CharacterInfoHealth>& r) {
 
 void CharacterInfoHealth::Initialize() {
     Unsubscribe();
-    HealthComponent* health = engine::Object::IsAlive(Target) ? Target->HealthComponent() : nullptr;
+    CharacterBase* target = Target.Get();
+    HealthComponent* health = target ? target->HealthComponent() : nullptr;
     if (!engine::Object::IsAlive(health)) {
         engine::Log::Error("CharacterInfoHealth on " + GetName() + ": its target " +
-                           (Target ? Target->GetName() : std::string("(none)")) + " has no HealthComponent");
+                           (target ? target->GetName() : std::string("(none)")) + " has no HealthComponent");
         return;
     }
     _health = health;
@@ -69,7 +70,8 @@ float CharacterInfoHealth::FillOf(float value) const {
 }
 
 glm::vec3 CharacterInfoHealth::WorldObjectPosition() const {
-    engine::Transform* center = engine::Object::IsAlive(Target) ? Target->CenterPoint() : nullptr;
+    CharacterBase* target = Target.Get();
+    engine::Transform* center = target ? target->CenterPoint() : nullptr;
     return (center ? center->GetPosition() : GetTransform()->GetPosition()) + _targetOffset;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/markers/IWorldObjectConnectorTarget.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/data/Reflect.h"
 #include "engine/tween/TweenHandle.h"
@@ -36,7 +37,8 @@ public:
     /// Metres from the fighter's centre point (its hips) to where the bar is drawn; world axes.
     glm::vec3 _targetOffset{0, 1.1f, 0};
 
-    CharacterBase* Target = nullptr;
+    /// Held weakly: the fighter goes away with its level while the bar stays.
+    engine::ObjectRef<CharacterBase> Target;
     /// Full health the fills are measured against; 0 or less draws empty bars.
     float StartHealth = 0;
 

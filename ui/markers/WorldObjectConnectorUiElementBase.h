@@ -13,6 +13,7 @@
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Reflect.h"
@@ -38,8 +39,10 @@ public:
     /// Metres in front of the camera below which an on-screen marker hides.
     float _distanceToHideTarget = 0;
     SceneObjectsSwitcher _activitySwitcher;
-    engine::Camera* _currentCamera = nullptr;
-    engine::Camera* _uiCamera = nullptr;
+    /// Found at Initialize (never designer data), and held weakly: the game
+    /// camera goes away with its level while the marker stays.
+    engine::ObjectRef<engine::Camera> _currentCamera;
+    engine::ObjectRef<engine::Camera> _uiCamera;
 
     TTarget* Target() const { return _target; }
     bool IsOffscreen() const { return _isOffscreen; }
@@ -84,9 +87,10 @@ public:
             _activitySwitcher.SwitchActivity(false);
             return;
         }
-        if (!engine::Object::IsAlive(_currentCamera) || !_currentCamera->IsActiveAndEnabled()) _currentCamera = GameCamera();
-        if (!_currentCamera) return;
-        glm::vec3 screen = _currentCamera->WorldToScreenPoint(_target->WorldObjectPosition());
+        engine::Camera* camera = _currentCamera.Get();
+        if (!camera || !camera->IsActiveAndEnabled()) _currentCamera = camera = GameCamera();
+        if (!camera) return;
+        glm::vec3 screen = camera->WorldToScreenPoint(_target->WorldObjectPosition());
         WorldObjectMarkerPlacement placement =
             WorldObjectMarkerPlacement::Compute(screen, engine::Screen::Size(), _borderSize, _canBeOffscreen);
         SetIsOffscreen(placement.IsOffscreen);
@@ -106,9 +110,7 @@ public:
             .Field("_arrowPoint", &B::_arrowPoint)
             .Field("_offscreenSwicher", &B::_offscreenSwicher)
             .Field("_distanceToHideTarget", &B::_distanceToHideTarget)
-            .Field("_activitySwitcher", &B::_activitySwitcher)
-            .Field("_currentCamera", &B::_currentCamera)
-            .Field("_uiCamera", &B::_uiCamera);
+            .Field("_activitySwitcher", &B::_activitySwitcher);
     }
 
 protected:
@@ -118,8 +120,8 @@ protected:
     }
 
     glm::vec3 UiWorldPoint(glm::vec3 screen) const {
-        if (engine::Object::IsAlive(_uiCamera)) {
-            glm::vec3 world = _uiCamera->ScreenToWorldPoint(screen);
+        if (engine::Camera* ui = _uiCamera.Get()) {
+            glm::vec3 world = ui->ScreenToWorldPoint(screen);
             // The depth test below reads the distance in front of the UI camera.
             world.z = screen.z;
             return world;

@@ -69,6 +69,12 @@ public:
     /// leaving the screen mid-flight lands the flight.
     void FlyReward(const std::string& type, int amount, const glm::vec3& worldPosition, float delay = 0, Callback done = nullptr,
                    int amountPerIcon = 5);
+    /// The same from where `from` is at take-off (a screen's layout and show
+    /// animation have settled by then).
+    void FlyReward(const std::string& type, int amount, engine::Transform* from, float delay = 0, Callback done = nullptr,
+                   int amountPerIcon = 5);
+    /// A flight is waiting to take off or has icons in the air.
+    bool IsFlying() const;
     /// The number a counter shows now (-1 when the type has no counter text).
     int ShownCount(const std::string& type) const;
     /// Amount of `type` held back from its counter until a flight arrives.
@@ -93,6 +99,7 @@ private:
     };
     std::vector<std::shared_ptr<PendingFlight>> _pendingFlights;
     void LandFlights();
+    void StartFlight(const std::string& type, int amount, std::function<glm::vec3()> from, float delay, Callback done, int amountPerIcon);
     bool _subscribed = false;
     EventToken _coinsToken, _keysToken;
     engine::Signal<GameState>::Token _stateToken = 0;

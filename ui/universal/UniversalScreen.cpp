@@ -9,6 +9,7 @@
 #include "ui/screens/ScreensManager.h"
 #include "ui/widgets/SwitchableUiElementBase.h"
 
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -197,6 +198,18 @@ void CommonUniversalScreen::SwitchPanelActivity(const std::string& type, bool is
 
 void CommonUniversalScreen::FlyReward(const std::string& type, int amount, const glm::vec3& worldPosition, float delay,
                                       Callback done, int amountPerIcon) {
+    StartFlight(type, amount, [worldPosition] { return worldPosition; }, delay, std::move(done), amountPerIcon);
+}
+
+void CommonUniversalScreen::FlyReward(const std::string& type, int amount, engine::Transform* from, float delay, Callback done,
+                                      int amountPerIcon) {
+    engine::ObjectRef<engine::Transform> ref(from);
+    glm::vec3 fallback = GetTransform()->GetPosition();
+    StartFlight(type, amount, [ref, fallback] { return ref ? ref->GetPosition() : fallback; }, delay, std::move(done), amountPerIcon);
+}
+
+void CommonUniversalScreen::StartFlight(const std::string& type, int amount, std::function<glm::vec3()> from, float delay,
+                                        Callback done, int amountPerIcon) {
     if (amount <= 0) {
         if (done) done();
         return;
@@ -204,7 +217,6 @@ void CommonUniversalScreen::FlyReward(const std::string& type, int amount, const
     const CustomCurrencyAnimateInfo* info = Find(type);
     const int most = info && info->AnimationInfo ? std::max(1, info->AnimationInfo->CurrencyObjectsCount) : 1;
     CurrencyAnimationSpawnInfo spawn;
-    spawn.SpawnPosition = worldPosition;
     spawn.ShouldOverrideSpawnCount = true;
     spawn.OverridenSpawnCount = std::clamp(amount / std::max(1, amountPerIcon), 1, most);
     _heldBack[type] += amount;
@@ -221,9 +233,11 @@ void CommonUniversalScreen::FlyReward(const std::string& type, int amount, const
         if (done) done();
     };
     _pendingFlights.push_back(flight);
-    auto takeOff = [this, type, spawn, flight] {
+    auto takeOff = [this, type, spawn, flight, from] {
         std::erase(_pendingFlights, flight);
-        PlayCurrencyAnimation(type, spawn, flight->finished, flight->release);
+        CurrencyAnimationSpawnInfo at = spawn;
+        at.SpawnPosition = from();
+        PlayCurrencyAnimation(type, at, flight->finished, flight->release);
     };
     if (delay <= 0) {
         takeOff();
@@ -233,6 +247,14 @@ void CommonUniversalScreen::FlyReward(const std::string& type, int amount, const
         co_await engine::WaitForSecondsRealtime(delay);
         takeOff();
     }(delay, takeOff));
+}
+
+bool CommonUniversalScreen::IsFlying() const {
+    if (!_pendingFlights.empty()) return true;
+    for (const CustomCurrencyAnimateInfo& info : currencyAnimateInfos)
+        if (engine::Object::IsAlive(info.CurrencyAnimationController) && info.CurrencyAnimationController->IconsInFlight() > 0)
+            return true;
+    return false;
 }
 
 void CommonUniversalScreen::LandFlights() {

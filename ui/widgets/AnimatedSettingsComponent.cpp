@@ -32,7 +32,7 @@ void AnimatedSettingsComponent::Reflect(engine::Reflector<AnimatedSettingsCompon
 
 void AnimatedSettingsComponent::Create() {
     SetIsOpen(false); // not created yet: closed at once
-    if (!IsActiveAndEnabled()) Apply(false, 0);
+    if (!IsActiveAndEnabled()) Apply(false);
     _isCreated = true;
 }
 
@@ -80,8 +80,7 @@ void AnimatedSettingsComponent::StopOpening() {
     engine::Tween::Kill(this);
 }
 
-void AnimatedSettingsComponent::Apply(bool open, float duration) {
-    (void)duration;
+void AnimatedSettingsComponent::Apply(bool open) {
     if (_buttonsRoot) _buttonsRoot->SetActive(open);
     if (engine::Object::IsAlive(_background)) _background->SetFillAmount(open ? 1.0f : 0.0f);
     for (SwitchableUiImage* b : _animatedShowButtons)
@@ -91,9 +90,11 @@ void AnimatedSettingsComponent::Apply(bool open, float duration) {
 void AnimatedSettingsComponent::StartOpening() {
     StopOpening();
     const bool open = _isOpen;
-    const float duration = _isCreated ? _scalingDuration : 0.0f;
+    float duration = _isCreated ? _scalingDuration : 0.0f;
+    // Closing a panel that is already shut has nothing to animate (a show of a closed panel).
+    if (!open && _buttonsRoot && !_buttonsRoot->IsActiveSelf()) duration = 0;
     if (duration <= 0) {
-        Apply(open, 0);
+        Apply(open);
         return;
     }
     const bool stagger = open && std::fabs(_delayBetweenShowButtons) > 1e-4f;

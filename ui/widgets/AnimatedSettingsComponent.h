@@ -60,7 +60,8 @@ public:
 private:
     void StartOpening();
     void StopOpening();
-    void Apply(bool open, float duration);
+    /// The end state at once.
+    void Apply(bool open);
 
     bool _isOpen = false;
     bool _isCreated = false;

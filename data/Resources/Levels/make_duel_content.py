@@ -101,6 +101,10 @@ LEVELS = [
 
 PROP_HEIGHT = {"Crate": 0.4, "Vase": 0.31}
 
+# The enemy's look in each location, and on every boss level (tools/make_skins.py makes them).
+ENEMY_SKINS = {"Tutorial": "Skins/Enemies/Sparring", "City": "Skins/Enemies/Thug", "Desert": "Skins/Enemies/Bandit"}
+BOSS_SKIN = "Skins/Enemies/Champion"
+
 # ---------------------------------------------------------------- helpers
 
 
@@ -462,6 +466,7 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
                 "_playerCombat": PLAYER_COMBAT,
                 "_enemyCombat": ENEMY_COMBAT,
                 "_enemyBot": BOTS[bot],
+                "_enemySkin": BOSS_SKIN if level_type == "Boss" else ENEMY_SKINS[location],
                 "_timeScale": HIT_SLOWMO,
                 "_duration": HIT_SLOWMO_HOLD,
                 "_minForce": MIN_FORCE,
