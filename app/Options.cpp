@@ -22,7 +22,8 @@ const char* HelpText() {
            "                      default 1280x720\n"
            "  --dev               developer mode (test keys; the marketing menu's floating REC button;\n"
            "                      RAGDOLL_KILL_AT_RENAME=N[:after] kills the game at its Nth\n"
-           "                      save-file rename, for kill tests)\n"
+           "                      save-file rename, for kill tests); records every run into\n"
+           "                      <data dir>/Replays/ (the last 20 are kept); hot-reloads designer data\n"
            "  --scenario NAME     run the fighter-lab scenario data/Scenarios/NAME.json headless\n"
            "                      (with --seed and --report; the per-frame CSV goes beside the report)\n"
            "  --autoplay          a bot plays the player's side through the pointer\n"
@@ -30,6 +31,13 @@ const char* HelpText() {
            "  --levels N          stop after N levels have ended\n"
            "  --duel              run bot-against-bot duels in the test arena headless (with --seed, --report)\n"
            "  --duels N           how many duels (seeds seed, seed+1, ...); default 1\n"
+           "  --jobs N            worker processes for --duel (default: one per core); same results as 1\n"
+           "  --player-bot PATH   bot settings of the player's side in --duel (default Arenas/HardBot)\n"
+           "  --enemy-bot PATH    bot settings of the enemy's side in --duel (default Arenas/EasyBot)\n"
+           "  --record FILE       record the run (seed, content and build hashes, every input event,\n"
+           "                      frame lengths, a state hash every 60 frames) into a replay file\n"
+           "  --replay FILE       play a replay file back (headless or in the window at real speed);\n"
+           "                      stops with an error at the first state hash that differs\n"
            "  --deep-link VALUE   apply a marketing deep link at start (VALUE or ragdollduel://VALUE;\n"
            "                      tools/install_desktop.sh makes the desktop open ragdollduel:// links so)\n"
            "  --offline           no network: the country lookup and remote settings fail at once\n"
@@ -102,6 +110,22 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (!ParseNumber(v, n) || n < 1 || n > 1000000) { error = "--duels needs a whole number >= 1"; return false; }
             o.duels = static_cast<int>(n);
+        } else if (a == "--jobs") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 1 || n > 4096) { error = "--jobs needs a whole number from 1 to 4096"; return false; }
+            o.jobs = static_cast<int>(n);
+        } else if (a == "--player-bot") {
+            if (!value(v)) return false;
+            o.playerBot = v;
+        } else if (a == "--enemy-bot") {
+            if (!value(v)) return false;
+            o.enemyBot = v;
+        } else if (a == "--record") {
+            if (!value(v)) return false;
+            o.recordFile = v;
+        } else if (a == "--replay") {
+            if (!value(v)) return false;
+            o.replayFile = v;
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;
@@ -132,6 +156,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option " + std::string(a);
             return false;
         }
+    }
+    if (!o.recordFile.empty() && !o.replayFile.empty()) {
+        error = "--record and --replay can't be used together";
+        return false;
+    }
+    if (!o.replayFile.empty() && o.autoplay) {
+        error = "--replay plays the recorded input; it can't be used with --autoplay";
+        return false;
     }
     return true;
 }

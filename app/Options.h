@@ -33,6 +33,15 @@ struct Options {
     /// Stop after this many levels have ended (0: no limit).
     int levels = 0;
     int duels = 1;
+    /// Worker processes for --duel (0: one per core).
+    int jobs = 0;
+    /// Bot settings of the two sides in --duel (empty: the runner's defaults).
+    std::string playerBot;
+    std::string enemyBot;
+    /// Record the run into this replay file (with --dev: into the save folder's Replays/ by default).
+    std::string recordFile;
+    /// Play this replay file back instead of the player's input.
+    std::string replayFile;
     bool help = false;
 };
 

@@ -4,6 +4,12 @@
 #include "Options.h"
 
 #include "lab/DuelRunner.h"
+#include "lab/ContentWatcher.h"
+#include "lab/ParallelDuels.h"
+#include "lab/ReplayPlayer.h"
+#include "lab/ReplayRecorder.h"
+#include "lab/StateHash.h"
+#include "lab/TuningOverlay.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "economy/rewards/LevelRewardsManager.h"
@@ -20,6 +26,7 @@
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/calendar/SystemClock.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
@@ -32,7 +39,9 @@
 #include <cstdlib>
 #include <string_view>
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
+#include <optional>
 
 namespace {
 // Real frames from the window's pacer; a fixed-length run steps 1/60 s of
@@ -75,6 +84,16 @@ nlohmann::json GameReport() {
     }
     return g;
 }
+/// Where a --dev run records by default: <save folder>/Replays/<start time>-seed<seed>.replay.
+std::string DevReplayFile(uint64_t seed) {
+    std::filesystem::path folder = std::filesystem::path(engine::Application::PersistentDataPath()) / "Replays";
+    engine::DateTime now = engine::SystemClock::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(),
+                  now.Second());
+    return (folder / (std::string(stamp) + "-seed" + std::to_string(seed) + ".replay")).string();
+}
+
 // Kill tests (tools/kill_test.py) ask for a kill at the Nth save-file rename
 // of the run: RAGDOLL_KILL_AT_RENAME=N, or N:after for just after it.
 void ArmKillTestHook() {
@@ -122,7 +141,45 @@ int main(int argc, char** argv) {
         duels.ReportFile = options.reportFile;
         duels.ContentDir = options.contentDir;
         duels.SaveDir = options.dataDir;
+        duels.Jobs = options.jobs > 0 ? options.jobs : DefaultDuelJobs();
+        if (!options.playerBot.empty()) duels.PlayerBot = options.playerBot;
+        if (!options.enemyBot.empty()) duels.EnemyBot = options.enemyBot;
         return RunHeadlessDuels(duels);
+    }
+
+    std::optional<Replay> replay;
+    std::filesystem::path replaySaves;
+    struct RemoveAfter {
+        std::filesystem::path& path;
+        ~RemoveAfter() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } removeReplaySaves{replaySaves};
+    if (!options.replayFile.empty()) {
+        std::string why;
+        replay = Replay::Read(options.replayFile, why);
+        if (!replay) {
+            std::fprintf(stderr, "ragdoll: can't replay %s: %s\n", options.replayFile.c_str(), why.c_str());
+            return 2;
+        }
+        // The recorded run's own settings, so that it plays the same.
+        options.seed = replay->Header.Seed;
+        options.dev = replay->Header.Dev;
+        options.levels = replay->Header.Levels;
+        options.offline = replay->Header.Offline;
+        options.width = replay->Header.ScreenWidth;
+        options.height = replay->Header.ScreenHeight;
+        // A save folder of its own, as the recorded run found its own; the player's is left alone.
+        replaySaves = std::filesystem::temp_directory_path() / ("ragdoll-replay-" + std::to_string(getpid()));
+        std::error_code ec;
+        std::filesystem::remove_all(replaySaves, ec);
+        if (!ReplayChecks::RestoreSaves(replaySaves.string(), replay->Header.Saves)) {
+            std::fprintf(stderr, "ragdoll: can't replay %s: can't write its save files into %s\n", options.replayFile.c_str(),
+                         replaySaves.c_str());
+            return 1;
+        }
+        options.dataDir = replaySaves.string();
     }
 
     if (!options.contentDir.empty()) {
@@ -146,6 +203,15 @@ int main(int argc, char** argv) {
                                : options.headless ? engine::NetworkAccessMode::LoopbackOnly
                                                   : engine::NetworkAccessMode::Online);
 
+    if (replay) {
+        std::string why;
+        if (!ReplayPlayer::CanPlay(*replay, engine::Resources::DataRoot(), why)) {
+            std::fprintf(stderr, "ragdoll: can't replay %s: %s\n", options.replayFile.c_str(), why.c_str());
+            return 2;
+        }
+        if (!replay->Ended) engine::Log::Warning("Replay " + options.replayFile + " has no end (the run was cut short); playing what it holds");
+    }
+
     engine::WindowSettings windowSettings;
     windowSettings.mode = options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed;
     windowSettings.title = "Ragdoll Duel";
@@ -155,7 +221,35 @@ int main(int argc, char** argv) {
     // F12 shots go beside the save files, not into whatever folder the game was started from.
     windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
     std::unique_ptr<engine::WindowService> window = engine::WindowService::Open(engine.GetRuntime(), windowSettings);
-    engine.SetFrameSource(std::make_unique<WindowFrameSource>(*window, options.headless || options.frames >= 0));
+    bool fixedSteps = options.headless || options.frames >= 0;
+    std::unique_ptr<engine::FrameSource> frames = std::make_unique<WindowFrameSource>(*window, fixedSteps);
+
+    // Every run with --dev is recorded, so that any odd moment a tester saw can be played again.
+    std::string recordFile = options.recordFile;
+    if (recordFile.empty() && options.dev && !replay) {
+        recordFile = DevReplayFile(engine.Seed());
+        ReplayRecorder::Prune(std::filesystem::path(recordFile).parent_path().string(), 19);
+    }
+    std::unique_ptr<ReplayRecorder> recorder;
+    std::unique_ptr<ReplayPlayer> player;
+    if (!recordFile.empty()) {
+        ReplayHeader header;
+        header.Dev = options.dev;
+        header.Autoplay = options.autoplay;
+        header.Shopper = options.shopper;
+        header.Offline = options.offline;
+        if (!options.offline) engine::Log::Info("Recording a run with the network on: web answers are not recorded, so a replay may differ where they arrive");
+        header.Levels = options.levels;
+        recorder = std::make_unique<ReplayRecorder>(engine, recordFile, header);
+        if (!recorder->Ok()) return 1;
+        frames = recorder->Wrap(std::move(frames));
+    } else if (replay) {
+        player = std::make_unique<ReplayPlayer>(engine, std::move(*replay));
+        // In the window a replay plays at real speed; headless as fast as it can.
+        frames = player->Source(options.headless ? nullptr : std::make_unique<WindowFrameSource>(*window, false));
+        if (options.frames < 0 || options.frames > player->Frames()) options.frames = player->Frames();
+    }
+    engine.SetFrameSource(std::move(frames));
     engine.AddReportSection("game", GameReport);
     Level::SetDeveloperMode(options.dev);
     DuelRunStatistics::Instance()->SetLevelsLimit(options.levels);
@@ -163,6 +257,22 @@ int main(int argc, char** argv) {
     engine.AddReportSection("remote", [] { return RemoteManager::HasInstance() ? RemoteManager::Instance()->Report() : nlohmann::json::object(); });
     CameraFramingStatistics::Instance()->DummyCall();
     engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
+
+    // A state hash every 60 frames in the report: two runs that agree on them played alike.
+    nlohmann::json stateHashes = nlohmann::json::array();
+    engine.AddFrameListener([&](long long frame) {
+        if (frame % ReplayRecorder::kHashEvery == 0)
+            stateHashes.push_back({{"frame", frame}, {"hash", StateHash::Hex(StateHash::Compute(engine.GetRuntime()))}});
+    });
+    engine.AddReportSection("stateHashes", [&] { return stateHashes; });
+    if (recorder) engine.AddReportSection("record", [&] { return nlohmann::json{{"file", recorder->File()}}; });
+    if (player)
+        engine.AddReportSection("replay", [&] {
+            return nlohmann::json{{"file", options.replayFile},
+                                  {"frames", player->Frames()},
+                                  {"hashesMatched", player->HashesMatched()},
+                                  {"differsAtFrame", player->Failed() ? nlohmann::json(player->FailedFrame()) : nlohmann::json(nullptr)}};
+        });
 
     // The last frame's own pixels (UI included) go to the screenshot as it is presented.
     bool screenshotTaken = false;
@@ -183,6 +293,22 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Designer data saved while a --dev game runs acts at once (never in a replay: its content is fixed).
+    std::unique_ptr<ContentWatcher> watcher;
+    if (options.dev && !player) {
+        watcher = std::make_unique<ContentWatcher>(engine::Resources::DataRoot());
+        watcher->Attach(engine.GetRuntime());
+        watcher->OnTemplateChanged = [](const std::string& path) {
+            if (!CommonLevelsManager::HasInstance()) return;
+            engine::Log::Info("Hot reload: " + path + " changed; rebuilding the level");
+            CommonLevelsManager::Instance()->CreateLevel();
+        };
+    }
+
+    // F1 in a --dev window: the tuning overlay.
+    std::unique_ptr<TuningOverlay> overlay;
+    if (options.dev && !options.headless && window->HasGraphics()) overlay = std::make_unique<TuningOverlay>(*window, engine.GetRuntime(), watcher.get());
+
     if (!engine::LoadScene("Main")) {
         engine::Log::Error("The main scene could not be loaded from " + engine::Resources::DataRoot() + "/Scenes/Main.json");
         if (!options.reportFile.empty()) engine.WriteReport(options.reportFile);
@@ -192,7 +318,8 @@ int main(int argc, char** argv) {
     LevelRewardsManager::Instance()->DummyCall();
     engine.AddReportSection("economy", [] { return LevelRewardsManager::Instance()->Report(); });
     Marketing::MarketingBuilder::Build(options.dev);
-    if (options.autoplay) AutoplayDriver::Instance()->Shopper().enabled = options.shopper;
+    if (options.autoplay || (player && player->GetReplay().Header.Autoplay))
+        AutoplayDriver::Instance()->Shopper().enabled = player ? player->GetReplay().Header.Shopper : options.shopper;
     engine.AddReportSection("skins", SkinsReport);
     if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
     int code = engine.Run(options.frames);
@@ -201,6 +328,8 @@ int main(int argc, char** argv) {
         engine::Log::Error("No screenshot was written to " + options.screenshotFile);
         code = 1;
     }
+    if (recorder) recorder->Finish();
+    if (player && player->Failed()) code = 3;
     if (!options.reportFile.empty() && !engine.WriteReport(options.reportFile)) code = 1;
     return code;
 }

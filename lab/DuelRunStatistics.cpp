@@ -108,6 +108,7 @@ void DuelRunStatistics::LevelOnFinished(const CommonLevelFinishInfo& info) {
     if (CommonLevel* common = _followed.Get()) {
         record.Name = BehaviourUtils::OriginalName(common->GetSceneObject());
         record.LevelType = common->LevelType();
+        record.TutorialType = common->TutorialType();
     }
     if (auto* level = dynamic_cast<Level*>(_followed.Get())) {
         if (LevelFinishController* finish = level->LevelFinishController(); finish && finish->IsFatality()) {
@@ -155,6 +156,7 @@ nlohmann::json DuelRunStatistics::Report() const {
         seconds += l.GameSeconds;
         nlohmann::json j = {{"name", l.Name}, {"type", l.LevelType}, {"result", l.IsWin ? "win" : "lose"},
                             {"seconds", std::round(l.GameSeconds * 10) / 10}};
+        if (l.TutorialType != "None") j["tutorial"] = l.TutorialType;
         if (l.RingOut) j["ringOut"] = true;
         if (l.Fatality != SuccessfulActionType::None) j["fatality"] = ToString(l.Fatality);
         levels.push_back(std::move(j));

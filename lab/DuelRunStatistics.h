@@ -54,6 +54,8 @@ public:
     struct LevelRecord {
         std::string Name;
         std::string LevelType;
+        /// The level's tutorial hint ("TapInput", ...); "None" outside tutorials.
+        std::string TutorialType = "None";
         bool IsWin = false;
         /// Game seconds from the start to the finish.
         double GameSeconds = 0;

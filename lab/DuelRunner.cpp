@@ -1,5 +1,7 @@
 #include "lab/DuelRunner.h"
 
+#include "lab/ParallelDuels.h"
+
 #include "combat/attack/CharacterAttackController.h"
 #include "combat/bots/BotStateTransition.h"
 #include "combat/bots/CharacterCombat.h"
@@ -384,6 +386,35 @@ nlohmann::json DuelResult::ToJson() const {
             {"bodies", Bodies}};
 }
 
+DuelResult DuelResult::FromJson(const nlohmann::json& j) {
+    DuelResult d;
+    d.Seed = j.value("seed", 0ull);
+    d.Ran = j.value("ran", false);
+    d.Decided = j.value("decided", false);
+    d.Seconds = j.value("seconds", 0.0);
+    d.Loser = j.value("loser", "");
+    d.Cause = j.value("cause", "");
+    if (j.contains("loserPosition") && j["loserPosition"].is_array() && j["loserPosition"].size() == 2) {
+        d.LoserX = j["loserPosition"][0].get<float>();
+        d.LoserZ = j["loserPosition"][1].get<float>();
+    }
+    d.MeleeHits = j.value("meleeHits", 0);
+    d.KnifeHits = j.value("knifeHits", 0);
+    d.PelletHits = j.value("pelletHits", 0);
+    d.DeathZoneKills = j.value("deathZoneKills", 0);
+    d.KnockOuts = j.value("knockOuts", 0);
+    d.DamageMismatches = j.value("damageMismatches", 0);
+    d.WeaponsTaken = j.value("weaponsTaken", std::vector<std::string>{});
+    d.LargestJointGap = j.value("largestJointGap", 0.0);
+    d.AnyNaN = j.value("anyNaN", false);
+    d.LeftArena = j.value("leftArena", false);
+    d.Errors = j.value("errors", 0);
+    d.Frames = j.value("frames", 0ll);
+    d.PhysicsSteps = j.value("physicsSteps", 0ll);
+    d.Bodies = j.value("bodies", 0);
+    return d;
+}
+
 DuelResult RunHeadlessDuel(const DuelRunOptions& options, uint64_t seed) {
     std::unique_ptr<std::ofstream> trace;
     if (!options.TraceFile.empty()) {
@@ -509,15 +540,26 @@ int RunHeadlessDuels(const DuelRunOptions& options) {
                            std::to_string(options.MaxSeconds) + ") positive, Arena and PlayerBot set");
         return 2;
     }
+    int jobs = options.Jobs;
+    if (jobs > 1 && !options.TraceFile.empty()) {
+        engine::Log::Warning("Headless duels: a trace is written by one process; running the duels in one");
+        jobs = 1;
+    }
+    jobs = std::max(1, std::min(jobs, options.Count));
     auto wallStart = std::chrono::steady_clock::now();
     std::vector<DuelResult> duels;
-    bool allRan = true;
-    for (int i = 0; i < options.Count; ++i) {
-        duels.push_back(RunHeadlessDuel(options, options.Seed + static_cast<uint64_t>(i)));
-        allRan = allRan && duels.back().Ran;
-    }
+    // Long runs say how far they are, about every tenth.
+    int step = std::max(1, options.Count / 10);
+    bool allRan = RunDuelsInParallel(options, jobs, duels, [&](int done, int total) {
+        if (total >= 50 && (done % step == 0 || done == total))
+            engine::Log::Info("Headless duels: " + std::to_string(done) + " of " + std::to_string(total));
+    });
+    for (const DuelResult& d : duels) allRan = allRan && d.Ran;
+    if (duels.size() != static_cast<size_t>(options.Count))
+        engine::Log::Error("Headless duels: " + std::to_string(options.Count - static_cast<int>(duels.size())) +
+                           " duels did not come back from their worker processes");
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    nlohmann::json report = DuelRunReport(duels, options, wall);
+    nlohmann::json report = DuelRunReport(duels, options, wall, jobs);
     if (!options.ReportFile.empty()) {
         std::ofstream out(options.ReportFile, std::ios::binary);
         out << report.dump(2) << "\n";

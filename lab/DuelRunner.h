@@ -47,6 +47,9 @@ struct DuelRunOptions {
     /// A CSV of every frame of the duels (fighters' roots, health, limp,
     /// attacking, bot state, largest joint gap); empty writes none.
     std::string TraceFile;
+    /// Worker processes that share the seeds (1: this process). A trace
+    /// needs one: its lines would interleave.
+    int Jobs = 1;
     /// Called once per duel when both fighters have started, with the
     /// duel's runtime (benches copy its physics scene here).
     std::function<void(engine::Runtime&)> OnStarted;
@@ -85,6 +88,8 @@ struct DuelResult {
     int Bodies = 0;
 
     nlohmann::json ToJson() const;
+    /// The duel back from ToJson (what a worker process sends).
+    static DuelResult FromJson(const nlohmann::json& j);
 };
 
 /// Runs one duel with that seed.
@@ -97,7 +102,7 @@ nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRu
 /// seconds over `jobs` parallel workers) and, with ListDuels, every duel.
 nlohmann::json DuelRunReport(const std::vector<DuelResult>& duels, const DuelRunOptions& options, double wallSeconds,
                              int jobs = 1);
-/// Runs options.Count duels and writes the report. Returns 0 when every duel
+/// Runs options.Count duels (over options.Jobs workers) and writes the report. Returns 0 when every duel
 /// ran (whatever its result), 1 when one could not run or the report could
 /// not be written, 2 for bad options.
 int RunHeadlessDuels(const DuelRunOptions& options);

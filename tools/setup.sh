@@ -5,8 +5,8 @@ packages=(build-essential cmake ninja-build ccache pkg-config python3
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev
   nlohmann-json3-dev libcurl4-openssl-dev libtweeny-dev libstb-dev
   libnotify-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libimgui-dev
+  xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -26,6 +26,7 @@ struct State {
     bool consumedThisFrame = false;
     bool textInput = false;
     std::function<void(bool)> textInputHandler;
+    std::function<void(const InputEvent&)> observer;
 };
 
 State& S() {
@@ -237,15 +238,24 @@ void Input::Update() {
         if (Touch* t = FindTouch(id)) t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
     }
     std::vector<InputEvent> events = std::exchange(s.queue, {});
-    for (const auto& e : events) Apply(e);
+    for (const auto& e : events) {
+        if (s.observer) s.observer(e);
+        Apply(e);
+    }
 }
+
+void Input::DiscardQueued() { S().queue.clear(); }
+
+void Input::SetObserver(std::function<void(const InputEvent&)> observer) { S().observer = std::move(observer); }
 
 int Input::Attach(Runtime& runtime) { return runtime.AddHook(Phase::Input, [] { Input::Update(); }, 0); }
 
 void Input::Reset() {
     auto handler = std::move(S().textInputHandler);
+    auto observer = std::move(S().observer);
     S() = State{};
     S().textInputHandler = std::move(handler);
+    S().observer = std::move(observer);
 }
 
 } // namespace engine

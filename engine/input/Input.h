@@ -74,6 +74,11 @@ public:
     /// Starts a new input frame: last frame's Down/Up and ended touches are
     /// dropped, then the queued events are applied in order.
     static void Update();
+    /// Drops the events queued so far (a replay feeds only its own).
+    static void DiscardQueued();
+    /// Sees every event as Update applies it, in order (a replay recorder);
+    /// nullptr stops. Kept across Reset.
+    static void SetObserver(std::function<void(const InputEvent&)> observer);
     /// Registers Update in the runtime's Input phase (order 0); returns the hook id.
     static int Attach(Runtime& runtime);
     /// Forgets every held key, button, touch and queued event.

@@ -79,6 +79,14 @@ glm::vec2 SdlEventRouter::ToScreen(float x, float y) const {
 void SdlEventRouter::UpdatePause() { _runtime.Pause(!_focused || _minimised); }
 
 void SdlEventRouter::Handle(const SDL_Event& e) {
+    if (onRawEvent && onRawEvent(e)) {
+        switch (e.type) {
+        case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT:
+            return;
+        default: break;
+        }
+    }
     switch (e.type) {
     case SDL_QUIT:
         if (_closed) break;

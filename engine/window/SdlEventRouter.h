@@ -25,6 +25,9 @@ public:
     void SetGeometry(glm::ivec2 windowPoints, glm::ivec2 drawablePixels);
     void Handle(const SDL_Event& event);
 
+    /// Sees every platform event first (a developer overlay); returning
+    /// true keeps a pointer, wheel, key or text event from the game.
+    std::function<bool(const SDL_Event&)> onRawEvent;
     std::function<void()> onToggleFullScreen;
     std::function<void()> onScreenshot;
     /// Called after a size change, with the new drawable size.

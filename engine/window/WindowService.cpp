@@ -78,6 +78,7 @@ std::string WindowService::NextScreenshotName() {
 }
 
 void WindowService::EndOfFrame() {
+    if (_overlay && _render->HasGraphics()) _overlay();
     if (!_pending.empty()) {
         Image frame;
         bool ok = _render->ReadPixels(frame);

@@ -22,6 +22,7 @@
 #include "engine/window/Window.h"
 #include "engine/window/WindowSettings.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     double WaitForNextFrame();
     FramePacer& Pacer() { return _pacer; }
 
+    /// Drawn over every frame after the scene and before screenshots and
+    /// present (a developer overlay); nullptr removes it.
+    void SetOverlay(std::function<void()> draw) { _overlay = std::move(draw); }
+
     void ToggleFullScreen();
     /// Writes the frame drawn at the end of the current (or next) frame to `file`.
     void RequestScreenshot(std::string file);
@@ -74,6 +79,7 @@ private:
     std::vector<std::string> _pending;
     std::vector<std::string> _written;
     std::vector<int> _hooks;
+    std::function<void()> _overlay;
     int _shotNumber = 0;
 };
 

@@ -126,7 +126,9 @@ TEST_F(AutoplayTest, WithAdvertCardsOnScreenTheBotClosesEachAndTheLevelsGoOn) {
     sdk->SetPresentation(engine::MediationPresentation::View);
     DuelRunStatistics* stats = DuelRunStatistics::Instance();
     stats->SetLevelsLimit(6);
-    const long long most = 60LL * 60 * 8;
+    // Game time enough for six levels with a boss that fights to the end
+    // (the hard bot no longer walks off the arena); far short of a stall.
+    const long long most = 60LL * 60 * 14;
     engine->Run(most);
     EXPECT_LT(engine->FramesRun(), most) << "the game stalled behind an advert";
     EXPECT_EQ(stats->LevelsPlayed(), 6);
