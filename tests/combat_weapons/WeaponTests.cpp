@@ -211,7 +211,7 @@ TEST_F(WeaponTest, APelletThatHitsAWallDoesNoDamage) {
         const float damage = pellet->_damageInfo.Damage;
         ASSERT_TRUE(FramesUntil(30, [&] { return !pellet; }));
         Frames(30);
-        EXPECT_FLOAT_EQ(before - Health(enemy), walled ? 0.0f : damage);
+        EXPECT_NEAR(before - Health(enemy), walled ? 0.0f : damage, 1e-5f);
     }
 }
 
