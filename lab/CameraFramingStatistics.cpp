@@ -3,6 +3,7 @@
 #include "combat/camera/CameraController.h"
 #include "combat/camera/CameraTargetController.h"
 #include "combat/camera/DuelFraming.h"
+#include "combat/finish/LevelFinishController.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 
@@ -25,7 +26,10 @@ bool Inside(const glm::vec3& v, const glm::vec4& safe) {
 void CameraFramingStatistics::LateUpdate() {
     CommonLevel* current = CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr;
     auto* level = dynamic_cast<Level*>(current);
-    bool playing = level && level->CurrentState() == CommonLevelState::Started && !level->IsShotHeld();
+    // The fight itself: from the start to the blow (or the fall) that decides it;
+    // the end's slow motion and the finishing sequence follow their own shots.
+    bool playing = level && level->CurrentState() == CommonLevelState::Started && !level->IsShotHeld() &&
+                   !(level->LevelFinishController() && level->LevelFinishController()->IsFinishing());
     engine::Transform* player = playing ? level->PlayerRagdollRoot() : nullptr;
     engine::Transform* enemy = playing ? level->EnemyRagdollRoot() : nullptr;
     CameraController* rig = playing ? level->CameraController() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // How well the duel camera showed the fight, measured through the level
-// camera's own projection every frame of play: the share of frames with both
+// camera's own projection every frame of the fight (from the start to the
+// blow or fall that decides it): the share of frames with both
 // fighters (head and soles) inside the follow point's safe frame, the share
 // with the player's fighter on the left half of the screen, and the longest
 // clinch (the fighters' roots closer than kClinchDistance), in game seconds.

@@ -191,6 +191,27 @@ def hit(seed, pitch):
     return soft_clip(out, 1.8)
 
 
+def hit_slap(seed):
+    """The slap layer of a solid blow: a bright crack of filtered noise."""
+    rng = random.Random(seed)
+    n = 0.14
+    out = silence(n)
+    mix_into(out, env_exp(highpass(noise(n, rng), 1400), 0.03, 0.0005), gain=1.0)
+    mix_into(out, env_exp(bandpass(noise(n, rng), 2600, 2.0), 0.012, 0.0005), gain=0.7)
+    return soft_clip(out, 1.4)
+
+
+def hit_crunch(seed):
+    """The crunch layer of a knock-out blow: a deep boom under a gritty rattle."""
+    rng = random.Random(seed)
+    n = 0.45
+    out = silence(n)
+    mix_into(out, env_exp(osc(sweep(95, 32, 0.25), n), 0.16), gain=1.0)
+    grit = [x * (1.0 if rng.random() < 0.35 else 0.2) for x in lowpass(noise(n, rng), 2400)]
+    mix_into(out, env_exp(grit, 0.07, 0.001), gain=0.7)
+    return soft_clip(out, 2.2)
+
+
 def punch_whoosh():
     rng = random.Random(11)
     n = 0.32
@@ -412,6 +433,8 @@ CLIPS = {
     "hit_1": lambda: hit(1, 1.0),
     "hit_2": lambda: hit(2, 0.85),
     "hit_3": lambda: hit(3, 1.18),
+    "hit_slap": lambda: hit_slap(11),
+    "hit_crunch": lambda: hit_crunch(12),
     "punch_whoosh": punch_whoosh,
     "knife_slash": knife_slash,
     "knife_hit": knife_hit,
@@ -428,7 +451,7 @@ CLIPS = {
     "fatality_finish": fatality_finish,
     "main_theme": main_theme,
 }
-PEAK = {"main_theme": 0.7}  # music sits under the effects
+PEAK = {"main_theme": 0.4}  # music sits well under the hits
 LOOPS = {"main_theme"}      # tails wrap to the start instead of fading
 
 

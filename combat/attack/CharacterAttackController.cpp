@@ -1,5 +1,8 @@
 #include "combat/attack/CharacterAttackController.h"
 
+#include "combat/attack/ImpactSounds.h"
+#include "combat/characters/IDuelLevel.h"
+
 #include "combat/attack/CharacterAnimationHandler.h"
 #include "combat/attack/CharacterAnimatorController.h"
 #include "combat/attack/CharacterCollisionController.h"
@@ -163,5 +166,9 @@ void CharacterAttackController::CollisionControllerOnOnCharacterCollide(const en
         info.HitPoint = collision.contacts.front().point;
     }
     info.DamagedRigidbody = struckPart->Rigidbody();
-    if (struck->HealthComponent()->TryDamage(info) && SoundManager::Instance()) SoundManager::Instance()->PlaySfx(_hitSound);
+    if (!struck->HealthComponent()->TryDamage(info)) return;
+    // Layered by strength against the level's knock-out strength (a fist's ordinary punch about 0.6..0.9).
+    IDuelLevel* level = _character->DuelLevel();
+    float knockOut = level && level->MinForce() > 0 ? level->MinForce() : 60.0f;
+    ImpactSounds::Play(_hitSound, info.Force * info.ForceMultiplier / knockOut);
 }

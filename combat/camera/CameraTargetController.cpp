@@ -26,6 +26,7 @@ void CameraTargetController::Reflect(engine::Reflector<CameraTargetController>& 
         .Field("_safeFrame", &CameraTargetController::_safeFrame)
         .Field("_resultSafeFrame", &CameraTargetController::_resultSafeFrame)
         .Field("_framingMargin", &CameraTargetController::_framingMargin)
+        .Field("_outOfShotHeight", &CameraTargetController::_outOfShotHeight)
         .Field("_minPullBack", &CameraTargetController::_minPullBack)
         .Field("_maxPullBack", &CameraTargetController::_maxPullBack)
         .Field("_pullOutSpeed", &CameraTargetController::_pullOutSpeed)
@@ -100,9 +101,11 @@ void CameraTargetController::UpdateTarget() {
     engine::Transform* enemy = level->EnemyRagdollRoot();
     if (!player || !enemy) return;
     if (_frameFighters) {
-        glm::vec3 mid = (player->GetPosition() + enemy->GetPosition()) * 0.5f;
+        glm::vec3 a, b;
+        if (ShotFighters(a, b) == 0) return;
+        glm::vec3 mid = (a + b) * 0.5f;
         mid.y = 0;
-        _distance = std::max(glm::length(enemy->GetPosition() - player->GetPosition()) * 0.5f, _minDistance);
+        _distance = std::max(glm::length(b - a) * 0.5f, _minDistance);
         GetTransform()->SetPositionAndRotation(mid, engine::Math::AngleAxis(_orbitAngle, glm::vec3(0, 1, 0)));
         return;
     }
@@ -110,21 +113,30 @@ void CameraTargetController::UpdateTarget() {
         FollowPoint(player->GetPosition(), level->PlayerForward(), enemy->GetPosition(), _minDistance, &_distance));
 }
 
-float CameraTargetController::FitPullBack(const glm::vec4& safe) const {
+int CameraTargetController::ShotFighters(glm::vec3& a, glm::vec3& b) const {
     ICameraTargetLevel* level = DuelLevel();
-    CameraController* rig = LevelCamera();
-    engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
     engine::Transform* player = level ? level->PlayerRagdollRoot() : nullptr;
     engine::Transform* enemy = level ? level->EnemyRagdollRoot() : nullptr;
-    if (!camera || camera->IsOrthographic() || !player || !enemy) return 0;
+    bool playerIn = player && player->GetPosition().y > _outOfShotHeight;
+    bool enemyIn = enemy && enemy->GetPosition().y > _outOfShotHeight;
+    a = playerIn ? player->GetPosition() : enemyIn ? enemy->GetPosition() : glm::vec3(0);
+    b = enemyIn ? enemy->GetPosition() : a;
+    return int(playerIn) + int(enemyIn);
+}
+
+float CameraTargetController::FitPullBack(const glm::vec4& safe) const {
+    CameraController* rig = LevelCamera();
+    engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
+    glm::vec3 a, b;
+    if (!camera || camera->IsOrthographic() || ShotFighters(a, b) == 0) return rig ? rig->AdditionalPositionOffset() : 0;
     // The pose the rig heads for without any pull-back.
     glm::quat rotation = rig->TargetRotation();
     glm::vec3 position = GetTransform()->GetPosition() +
                          engine::Math::AngleAxis(rig->OrbitAngle, glm::vec3(0, 1, 0)) * rig->TargetPositionOffset();
     glm::vec3 right = rotation * glm::vec3(1, 0, 0);
     std::vector<glm::vec3> points;
-    DuelFraming::AddFighterPoints(player->GetPosition(), right, points);
-    DuelFraming::AddFighterPoints(enemy->GetPosition(), right, points);
+    DuelFraming::AddFighterPoints(a, right, points);
+    DuelFraming::AddFighterPoints(b, right, points);
     glm::vec4 inner = safe + glm::vec4(_framingMargin, _framingMargin, -_framingMargin, -_framingMargin);
     float need = DuelFraming::PullBackToFit(position, rotation, camera->GetFieldOfView(), camera->Aspect(), inner, points);
     return engine::Math::Clamp(need, _minPullBack, _maxPullBack);
@@ -134,12 +146,12 @@ void CameraTargetController::UpdateFraming(float dt) {
     ICameraTargetLevel* level = DuelLevel();
     CameraController* rig = LevelCamera();
     if (!rig || level->IsShotHeld()) return;
-    engine::Transform* player = level->PlayerRagdollRoot();
-    engine::Transform* enemy = level->EnemyRagdollRoot();
     bool finished = _level.Get() && _level->CurrentState() == CommonLevelState::Finished;
-    // The side is kept once the fight is over: the result shot does not swing.
-    if (player && enemy && !finished) {
-        float square = DuelFraming::SideYaw(player->GetPosition(), enemy->GetPosition(), _targetOrbitAngle);
+    glm::vec3 player, enemy;
+    // The side is kept once the fight is over (the result shot does not swing) and
+    // while a fighter has fallen out of the shot.
+    if (ShotFighters(player, enemy) == 2 && !finished) {
+        float square = DuelFraming::SideYaw(player, enemy, _targetOrbitAngle);
         float off = engine::Math::DeltaAngle(_targetOrbitAngle, square);
         if (std::abs(off) > _orbitDeadZone) _targetOrbitAngle = square - engine::Math::Sign(off) * _orbitDeadZone * 0.5f;
     }
@@ -158,7 +170,8 @@ void CameraTargetController::UpdateFraming(float dt) {
         return;
     }
     float current = rig->AdditionalPositionOffset();
-    float speed = _framingPullBack > current ? _pullOutSpeed : _pullInSpeed;
+    // The result shot settles quickly on its own framing.
+    float speed = _framingPullBack > current || finished ? _pullOutSpeed : _pullInSpeed;
     rig->SetAdditionalPositionOffset(engine::Math::Lerp(current, _framingPullBack, speed * realDt));
 }
 

@@ -60,6 +60,9 @@ public:
     /// (negative comes closer than the mode: a clinch).
     float _minPullBack = -1.5f;
     float _maxPullBack = 25;
+    /// Height (metres) below which a fighter that fell off the floor leaves
+    /// the shot: the ring-out is followed down to it, then the other is framed.
+    float _outOfShotHeight = -2.5f;
     /// Rates (1/s) of the pull-back coming out and easing back in.
     float _pullOutSpeed = 6;
     float _pullInSpeed = 1.2f;
@@ -97,6 +100,9 @@ public:
 private:
     void UpdateTarget();
     void UpdateFraming(float dt);
+    /// The ragdoll roots the shot frames (a and b the same when one fighter
+    /// has fallen out of it); returns how many are in the shot.
+    int ShotFighters(glm::vec3& a, glm::vec3& b) const;
     /// The pull-back that fits both fighters in `safe` for the rig's pose.
     float FitPullBack(const glm::vec4& safe) const;
     ICameraTargetLevel* DuelLevel() const;

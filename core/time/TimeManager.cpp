@@ -22,16 +22,25 @@ TimeManager::TimeManager() {
     const float toBase = ValidScale(scale) ? 1.0f / scale : 1.0f;
     _fixedDeltaTime = engine::Time::FixedDeltaTime() * toBase;
     _maximumDeltaTime = engine::Time::MaximumDeltaTime() * toBase;
+    _scale = ValidScale(scale) ? scale : DefaultTimeScale;
 }
 
-float TimeManager::CurrentValue() const { return engine::Time::TimeScale(); }
+float TimeManager::CurrentValue() const { return _paused ? _scale : engine::Time::TimeScale(); }
+
+void TimeManager::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    // The physics step stays what the scale made it: with no frame time no step is taken.
+    engine::Time::SetTimeScale(paused ? 0.0f : _scale);
+}
 
 void TimeManager::Set(float scale) {
     if (!ValidScale(scale)) {
         RefuseScale(scale);
         return;
     }
-    engine::Time::SetTimeScale(scale);
+    _scale = scale;
+    if (!_paused) engine::Time::SetTimeScale(scale);
     engine::Time::SetFixedDeltaTime(_fixedDeltaTime * scale);
     engine::Time::SetMaximumDeltaTime(_maximumDeltaTime * scale);
 }
@@ -60,7 +69,7 @@ void TimeManager::SetTimeScale(const TimeChangeInfo& changeInfo, std::function<v
         if (callback) callback();
         return;
     }
-    _currentTweener = engine::Tween::To([] { return engine::Time::TimeScale(); },
+    _currentTweener = engine::Tween::To([] { return Instance()->CurrentValue(); },
                                         // Through Instance(): the tween may outlive this manager when a runtime resets.
                                         [](float value) { Instance()->Set(value); }, changeInfo.TimeScale,
                                         changeInfo.SwitchDuration)

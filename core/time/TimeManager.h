@@ -23,8 +23,14 @@ public:
 
     TimeManager();
 
-    /// The engine's time scale now.
+    /// The game's time scale now (the slow motion; a pause does not change it).
     float CurrentValue() const;
+
+    /// A pause holds game time still (the engine's scale 0: no frame time, no
+    /// physics steps) on top of the game's scale, which changes go on setting
+    /// and which comes back at the resume. Real-time easings and the UI run on.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
 
     /// Stops any easing, then applies newValue at once.
     void SetTimeScale(float newValue);
@@ -57,6 +63,8 @@ private:
     void Set(float scale);
 
     engine::TweenHandle _currentTweener;
+    float _scale = DefaultTimeScale;
+    bool _paused = false;
     float _fixedDeltaTime = 0.02f;
     float _maximumDeltaTime = 1.0f / 3.0f;
 };

@@ -21,6 +21,12 @@ struct AudioBackendSettings {
     int bufferFrames = 1024;
     /// Mixing channels opened at start; more are added when sounds overlap.
     int channels = 32;
+    /// Gain on every voice before the mix, decibels (about -6): room for
+    /// several hits at once before the limiter has to act.
+    float headroomDecibels = -6;
+    /// The master limiter's ceiling, dBFS (about -1), and how fast it lets go, seconds (about 0.08).
+    float limiterCeilingDecibels = -1;
+    float limiterReleaseSeconds = 0.08f;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/audio/SdlAudioBackend.h"
 
+#include "engine/audio/Decibels.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -42,7 +43,18 @@ int PitchKey(float pitch) { return static_cast<int>(std::lround(std::clamp(pitch
 constexpr double DrainWindowSeconds = 0.15;
 } // namespace
 
-SdlAudioBackend::SdlAudioBackend(AudioBackendSettings settings) : _settings(std::move(settings)) {}
+SdlAudioBackend::SdlAudioBackend(AudioBackendSettings settings)
+    : _settings(std::move(settings)), _headroom(Decibels::ToLinear(std::min(_settings.headroomDecibels, 0.0f))) {}
+
+int SdlAudioBackend::Volume(const AudioVoiceState& voice) const {
+    return std::clamp(static_cast<int>(std::lround(voice.gain * _headroom * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+void SdlAudioBackend::PostMix(void* backend, uint8_t* stream, int length) {
+    auto* self = static_cast<SdlAudioBackend*>(backend);
+    if (!self->_limiter || self->_frameBytes <= 0) return;
+    self->_limiter->Process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length / self->_frameBytes));
+}
 
 SdlAudioBackend::~SdlAudioBackend() { Close(); }
 
@@ -68,6 +80,13 @@ bool SdlAudioBackend::Open() {
     const char* driver = SDL_GetCurrentAudioDriver();
     _driver = driver ? driver : "";
     _allocatedChannels = Mix_AllocateChannels(std::max(_settings.channels, 1));
+    if (_format == AUDIO_S16SYS && channels > 0) {
+        _limiter = std::make_unique<PeakLimiter>(_settings.limiterCeilingDecibels, _settings.limiterReleaseSeconds, _frequency,
+                                                 channels);
+        Mix_SetPostMix(&SdlAudioBackend::PostMix, this);
+    } else {
+        Log::Warning("Audio: the device's sample format is not 16-bit; the mix is not limited");
+    }
     _freeChannels.clear();
     for (int c = _allocatedChannels - 1; c >= 0; --c) _freeChannels.push_back(c);
     _open = true;
@@ -87,9 +106,11 @@ void SdlAudioBackend::Close() {
     _freeChannels.clear();
     if (SDL_WasInit(SDL_INIT_AUDIO)) {
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    _limiter.reset();
     _open = false;
 }
 
@@ -160,7 +181,7 @@ void SdlAudioBackend::Start(Channel& channel, const AudioVoiceState& voice) {
 }
 
 void SdlAudioBackend::Apply(Channel& channel, const AudioVoiceState& voice) {
-    int volume = std::clamp(static_cast<int>(std::lround(voice.gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+    int volume = Volume(voice);
     if (volume != channel.volume) {
         Mix_Volume(channel.channel, volume);
         channel.volume = volume;
@@ -225,7 +246,7 @@ void SdlAudioBackend::Render(const std::vector<AudioVoiceState>& voices) {
             if (c < 0) continue;
             auto channel = std::make_unique<Channel>();
             channel->channel = c;
-            channel->volume = std::clamp(static_cast<int>(std::lround(voice.gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+            channel->volume = Volume(voice);
             Start(*channel, voice);
             it = _channels.emplace(voice.id, std::move(channel)).first;
         } else {

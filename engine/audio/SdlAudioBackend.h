@@ -4,10 +4,14 @@
 // pitch and cached. The device plays on SDL's audio thread; everything here
 // runs on the main thread.
 //
+// Every voice is mixed with the settings' headroom and the mix goes through
+// a peak limiter (PeakLimiter) before the device, so stacked sounds never clip.
+//
 // In CI set SDL_AUDIODRIVER=dummy (or "disk", which writes the mix to the file
 // named by SDL_DISKAUDIOFILE), or pass the driver in the settings.
 #include "engine/audio/AudioBackendSettings.h"
 #include "engine/audio/IAudioBackend.h"
+#include "engine/audio/PeakLimiter.h"
 
 #include <cstdint>
 #include <map>
@@ -52,8 +56,13 @@ private:
     void Apply(Channel& channel, const AudioVoiceState& voice);
     void Release(Channel& channel);
     int TakeChannel();
+    int Volume(const AudioVoiceState& voice) const;
+    /// SDL_mixer's post-mix hook (the audio thread): the master limiter.
+    static void PostMix(void* backend, uint8_t* stream, int length);
 
     AudioBackendSettings _settings;
+    float _headroom = 1;
+    std::unique_ptr<PeakLimiter> _limiter; // read on the audio thread only while open
     bool _open = false;
     bool _paused = false;
     int _frequency = 0;

@@ -39,7 +39,25 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     if (level < s.consoleLevel) return;
     static const char* prefix[] = {"[info] ", "[warning] ", "[error] "};
-    std::fprintf(stderr, "%s%s\n", prefix[static_cast<int>(level)], entry.message.c_str());
+    std::fprintf(stderr, "%s%s\n", prefix[static_cast<int>(level)], StripMarkup(entry.message).c_str());
+}
+
+std::string Log::StripMarkup(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    size_t i = 0;
+    while (i < message.size()) {
+        if (message[i] == '<') {
+            size_t end = message.find('>', i);
+            std::string_view tag = end == std::string_view::npos ? std::string_view() : message.substr(i, end - i + 1);
+            if (tag.rfind("<color=", 0) == 0 || tag == "</color>") {
+                i = end + 1;
+                continue;
+            }
+        }
+        out += message[i++];
+    }
+    return out;
 }
 
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }

@@ -22,7 +22,11 @@ public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    /// Writes to the sink, the capture or the console; the console shows the
+    /// message without its colour markup ("<color=blue>x</color>" prints x).
     static void Write(LogLevel level, std::string_view message);
+    /// The message without "<color=...>" and "</color>" tags.
+    static std::string StripMarkup(std::string_view message);
 
     /// Replaces the console sink (nullptr restores it). Counting goes on regardless.
     static void SetSink(Sink sink);

@@ -25,6 +25,9 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <cmath>
+
 ENGINE_REGISTER(Level)
 
 namespace {
@@ -45,7 +48,10 @@ void Level::Reflect(engine::Reflector<Level>& r) {
         .Field("_enemySkin", &Level::_enemySkin)
         .Field("_timeScale", &Level::_timeScale)
         .Field("_duration", &Level::_duration)
-        .Field("_minForce", &Level::_minForce);
+        .Field("_minForce", &Level::_minForce)
+        .Field("_hitStop", &Level::_hitStop)
+        .Field("_hitShakeAmount", &Level::_hitShakeAmount)
+        .Field("_hitShakeDuration", &Level::_hitShakeDuration);
 }
 
 CharacterBase* Level::GetCharacter(CharacterTeam team) const {
@@ -202,15 +208,42 @@ void Level::StopDamageTimeScale() {
 }
 
 void Level::CharacterBaseOnOnDamage(const DamageInfo& info) {
-    if (!(_minForce <= info.Force * info.ForceMultiplier)) return;
     // The finish has its own time scale; a late hit (a pellet in flight) must not undo it.
     if (IsLevelFinished() || (_levelFinishController && _levelFinishController->IsFinishing())) return;
+    float strength = info.Force * info.ForceMultiplier;
+    if (_minForce > 0) ShakeForHit(strength / _minForce);
+    if (!(_minForce <= strength)) return;
     StopDamageTimeScale();
+    if (!(_hitStop > 0)) {
+        StartDamageSlowMotion();
+        return;
+    }
+    // The blow lands and the fight stops dead for a few frames, then slows.
+    TimeManager::Instance()->SetTimeScale(0.02f);
+    _damageTimeScaleRoutine = DelayManager::Instance()->ExecuteInTimeUnscaled(_hitStop, [this] { StartDamageSlowMotion(); });
+}
+
+void Level::StartDamageSlowMotion() {
     TimeManager::Instance()->SetTimeScale(_timeScale, nullptr);
     _damageTimeScaleRoutine = DelayManager::Instance()->ExecuteInTimeUnscaled(_duration, [this] {
         _damageTimeScaleRoutine = {};
         TimeManager::Instance()->SetDefault(_timeScale.SwitchDuration);
     });
+}
+
+void Level::ShakeForHit(float strength) {
+    if (!(_hitShakeAmount > 0) || !_cameraController) return;
+    // A knock-out blow shakes fully, a light tap about a fifth as much; in real
+    // time, so slow motion does not stretch it.
+    float share = std::clamp(strength, 0.2f, 1.5f);
+    CameraShakeInfo shake;
+    shake.Amount = _hitShakeAmount * share;
+    shake.Duration = _hitShakeDuration * std::sqrt(share);
+    shake.DecreaseFactor = shake.Amount / std::max(shake.Duration, 0.01f);
+    shake.IsUnscale = true;
+    // A weaker hit does not cut a stronger shake short.
+    if (_cameraController->IsShake() && _cameraController->CurrentShakeInfo().Amount > shake.Amount) return;
+    _cameraController->Shake(shake);
 }
 
 void Level::CharacterBaseOnOnKilled(CharacterBase* character) {

@@ -60,6 +60,13 @@ public:
     TimeChangeInfo _timeScale{0.25f, 0.15f};
     /// Real seconds the slow motion holds before easing back (0.3..1).
     float _duration = 0.5f;
+    /// Real seconds a strong hit freezes the fight before its slow motion
+    /// (hit-stop; 0.03..0.07 is 2-4 frames); 0: none.
+    float _hitStop = 0;
+    /// Camera shake of a hit of knock-out strength: metres of displacement
+    /// and real seconds (a weaker hit shakes less and shorter); 0: no shake.
+    float _hitShakeAmount = 0;
+    float _hitShakeDuration = 0.2f;
     /// Hit strength (Force x ForceMultiplier) from which a hit slows time,
     /// knocks out and bleeds; must be > 0 (a fist's strong hit is 60..100).
     float _minForce = 0;
@@ -103,6 +110,8 @@ private:
     void CharacterBaseOnOnKilled(CharacterBase* character);
     void CharacterBaseOnOnDamage(const DamageInfo& info);
     void StopDamageTimeScale();
+    void StartDamageSlowMotion();
+    void ShakeForHit(float strength);
     void Unsubscribe();
     /// The player's fighter wears the worn skin, enemies the level's.
     void DressFighters();

@@ -1,5 +1,5 @@
 #pragma once
-// How a clip plays: volume 0..1 and whether it loops.
+// How a clip plays: volume 0..1, pitch (1 as recorded) and whether it loops.
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -15,8 +15,10 @@ public:
 
     float _volume = 1.0f;
     bool _loop = false;
+    /// Playback speed and pitch (0.5 an octave down, 1 as recorded).
+    float _pitch = 1.0f;
 
-    /// Sets the source's volume and loop flag.
+    /// Sets the source's volume, pitch and loop flag.
     void Apply(engine::AudioSource* source) const;
     void ApplySettings(engine::AudioSource* source) const { Apply(source); }
     static void Reflect(engine::Reflector<PlaybackSettings>& r);

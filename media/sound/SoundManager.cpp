@@ -15,6 +15,7 @@ ENGINE_REGISTER(SoundManager)
 void PlaybackSettings::Apply(engine::AudioSource* source) const {
     if (!source) return;
     source->SetVolume(_volume);
+    source->SetPitch(_pitch);
     source->SetLoop(_loop);
 }
 

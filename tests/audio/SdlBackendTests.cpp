@@ -27,6 +27,7 @@ protected:
         settings.backend = AudioBackendKind::Device;
         settings.driver = driver;
         settings.channels = 2; // few, so a third voice must grow them
+        settings.headroomDecibels = 0; // the clips' own levels reach the mix
         if (!AudioSystem::Start(settings)) return nullptr;
         return AudioSystem::GetBackendAs<SdlAudioBackend>();
     }

@@ -248,7 +248,7 @@ TEST_F(DuelCameraFixture, WhenTheFightersCrossTheCameraOrbitsSmoothlyToKeepThePl
 TEST_F(DuelCameraFixture, AfterTheLevelEndsTheResultShotFramesBothInItsOwnFrameFromTheSameSide) {
     MakeDuel({-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0});
     Frames(240);
-    const glm::vec4 result{0.2f, 0.25f, 0.8f, 0.58f};
+    const glm::vec4 result{0.2f, 0.25f, 0.8f, 0.58f}; // narrower than the fight's
     target->_resultSafeFrame = result;
     EXPECT_FALSE(BothFramed(result));
     level->SetCurrentState(CommonLevelState::Finished);
@@ -269,4 +269,23 @@ TEST_F(DuelCameraFixture, AHeldShotStaysPut) {
     Frames(60);
     ExpectNear(target->GetTransform()->GetPosition(), point);
     EXPECT_FLOAT_EQ(rig->AdditionalPositionOffset(), back);
+}
+
+TEST_F(DuelCameraFixture, ARingOutIsFollowedDownToTheLipThenTheShotKeepsTheOneLeftStanding) {
+    MakeDuel({-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0});
+    Frames(240);
+    float standing = rig->AdditionalPositionOffset();
+    // Pushed off the edge: still in the shot while it drops past the floor.
+    enemyRoot->SetPosition({8.6f, -1.2f, 0});
+    Frames(60);
+    EXPECT_TRUE(BothFramed(kSafe));
+    EXPECT_GT(rig->AdditionalPositionOffset(), standing);
+    // Far below (there is nothing to land on): the shot comes back to the winner.
+    enemyRoot->SetPosition({8.6f, -40, 0});
+    Frames(300);
+    EXPECT_LT(rig->AdditionalPositionOffset(), standing + 0.05f);
+    engine::Camera* camera = rig->CurrentCamera();
+    EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Top(playerRoot->GetPosition())), kSafe, 0.01f));
+    EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Bottom(playerRoot->GetPosition())), kSafe, 0.01f));
+    EXPECT_NEAR(target->OrbitAngle(), 0, 1e-3f);
 }

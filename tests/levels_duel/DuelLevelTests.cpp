@@ -4,6 +4,7 @@
 #include "../support/EngineFixture.h"
 #include "../support/GuidOf.h"
 
+#include "combat/camera/CameraController.h"
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/EnemyImplementation.h"
 #include "combat/characters/HealthComponent.h"
@@ -163,6 +164,7 @@ TEST_F(DuelLevelTest, TwoStrongHitsHoldTheSlowMotionForTheDurationAfterTheSecond
     ASSERT_TRUE(Make("Levels/CityLevel1"));
     level->_timeScale = {0.25f, 0.1f};
     level->_duration = 0.5f;
+    level->_hitStop = 0; // the hold alone
     HealthComponent* enemy = Enemy()->HealthComponent();
     double first = Now();
     ASSERT_TRUE(enemy->TryDamage(Hit(level->MinForce(), 0.5f)));
@@ -178,6 +180,33 @@ TEST_F(DuelLevelTest, TwoStrongHitsHoldTheSlowMotionForTheDurationAfterTheSecond
     EXPECT_FALSE(level->IsDamageSlowMotion());
     RunFor(0.2);
     EXPECT_NEAR(Scale(), 1.0f, 1e-4f);
+}
+
+TEST_F(DuelLevelTest, AStrongHitStopsTheFightForAFewFramesThenSlowsItAndEveryHitShakesByItsStrength) {
+    ASSERT_TRUE(Make("Levels/CityLevel1"));
+    level->_timeScale = {0.25f, 0.1f};
+    level->_hitStop = 3.0f / 60;
+    level->_hitShakeAmount = 0.12f;
+    HealthComponent* enemy = Enemy()->HealthComponent();
+    CameraController* rig = level->CameraController();
+    ASSERT_TRUE(rig);
+
+    ASSERT_TRUE(enemy->TryDamage(Hit(level->MinForce() * 0.4f, 0.1f))); // a light one: shakes a little, no stop
+    EXPECT_TRUE(rig->IsShake());
+    float light = rig->CurrentShakeInfo().Amount;
+    EXPECT_NEAR(light, 0.12f * 0.4f, 1e-4f);
+    EXPECT_NEAR(Scale(), 1, 1e-4f);
+    RunFor(1);
+    EXPECT_FALSE(rig->IsShake());
+
+    ASSERT_TRUE(enemy->TryDamage(Hit(level->MinForce(), 0.1f)));
+    EXPECT_NEAR(rig->CurrentShakeInfo().Amount, 0.12f, 1e-4f);
+    EXPECT_LT(Scale(), 0.05f) << "hit-stop";
+    EXPECT_TRUE(level->IsDamageSlowMotion());
+    RunFor(2.0 / 60);
+    EXPECT_LT(Scale(), 0.05f);
+    RunFor(3.0 / 60 + 0.15);
+    EXPECT_NEAR(Scale(), 0.25f, 1e-3f) << "then the slow motion";
 }
 
 TEST_F(DuelLevelTest, AHitBelowMinForceChangesNothing) {

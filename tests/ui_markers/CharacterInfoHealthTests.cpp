@@ -199,7 +199,7 @@ TEST_F(CharacterInfoHealthTest, ShippedBarsSitInTheirOwnTopCornerAndShowOnlyWhil
         // Fixed to the screen wherever the fighter is: its own half, near the top.
         glm::vec3 bar = shipped->_currentHealthBar->GetTransform()->GetPosition();
         EXPECT_EQ(bar.x < 640, c.left) << bar.x;
-        EXPECT_GT(bar.y, 720 * 0.75f);
+        EXPECT_GT(bar.y, 720 * 0.6f);
         // No level is being fought here: the bar is hidden.
         EXPECT_FALSE(shipped->_currentHealthBar->GetSceneObject()->IsActiveInHierarchy());
         health->SetCurrentHealth(3);

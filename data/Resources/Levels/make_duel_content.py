@@ -15,6 +15,8 @@ again from the repository root:  python3 data/Resources/Levels/make_duel_content
 import copy
 import json
 import os
+import subprocess
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -26,6 +28,12 @@ MIN_FORCE = 50
 # Slow motion after a strong hit: scale, easing in (real s), hold (real s).
 HIT_SLOWMO = {"TimeScale": 0.25, "SwitchDuration": 0.12}
 HIT_SLOWMO_HOLD = 0.45
+# Real seconds a strong hit freezes the fight before its slow motion. Off: the
+# freeze runs through the time scale, and at a fiftieth of normal speed the
+# ragdolls' balance is thrown about (fighters leave the camera's frame).
+HIT_STOP = 0
+# Camera shake of a knock-out blow (m, real s); weaker hits shake less.
+HIT_SHAKE = (0.12, 0.25)
 
 WIN_INFO = {"FinishTime": {"TimeScale": 0.3, "SwitchDuration": 0.25}, "Duration": 1.6, "SoundName": "win"}
 LOSE_INFO = {"FinishTime": {"TimeScale": 0.3, "SwitchDuration": 0.25}, "Duration": 1.6, "SoundName": "lose"}
@@ -45,7 +53,7 @@ INDICATOR_SWEEP = 0.9
 # The duel camera frames both fighters inside a safe part of the screen (viewport
 # x0, y0, x1, y1 from the bottom-left): under the health bars, over the hints;
 # on the result screens between the title and the buttons.
-CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.2, 0.9, 0.8], "_resultSafeFrame": [0.2, 0.25, 0.8, 0.58],
+CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], "_outOfShotHeight": -1.2, "_resultSafeFrame": [0.15, 0.22, 0.85, 0.75],
                   "_framingMargin": 0.06, "_minPullBack": -1.5, "_maxPullBack": 25, "_pullOutSpeed": 12, "_pullInSpeed": 1.2, "_orbitSpeed": 2.5,
                   "_orbitDeadZone": 25}
 
@@ -378,6 +386,19 @@ def arena(location, floor_size=FLOOR):
              "components": [{"type": "BoxCollider", "fields": {"size": [length, 1, width]}}]
                            + look({"_shape": "Box", "_size": [length, 1, width]}, env["floor"], shadows=False)}
     mat = block("Mat", [0, 0.005, 0], [9, 0.01, 2.4], env["mat"], shadows=False)
+    # The edge one falls from: a warning lip along the floor's border and a dark
+    # drop below it, whatever the ground's colour.
+    lip, drop = 0.3, 1.2
+    edges = [block(f"EdgeLip{i}", [x, 0.012, z], size, "#F2C230", shadows=False)
+             for i, (x, z, size) in enumerate(((0, width / 2 - lip / 2, [length, 0.024, lip]),
+                                               (0, -(width / 2 - lip / 2), [length, 0.024, lip]),
+                                               (length / 2 - lip / 2, 0, [lip, 0.024, width - 2 * lip]),
+                                               (-(length / 2 - lip / 2), 0, [lip, 0.024, width - 2 * lip])))]
+    edges += [block(f"EdgeDrop{i}", [x, -drop / 2, z], size, "#3A2418", shadows=False)
+              for i, (x, z, size) in enumerate(((0, width / 2 + 0.01, [length + 0.04, drop, 0.02]),
+                                                (0, -(width / 2 + 0.01), [length + 0.04, drop, 0.02]),
+                                                (length / 2 + 0.01, 0, [0.02, drop, width]),
+                                                (-(length / 2 + 0.01), 0, [0.02, drop, width])))]
     # The land around the raised floor: seen, never stood on (the death zones come first).
     ground = block("Ground", [0, -1.3, 0], [90, 0.2, 70], env["ground"], shadows=False)
     zones = []
@@ -414,7 +435,7 @@ def arena(location, floor_size=FLOOR):
            "components": [{"type": "Light", "fields": {"_color": env["sun"]["_color"],
                                                         "_intensity": env["sun"]["_intensity"], "_shadows": "Soft",
                                                         "_shadowStrength": 0.7, "_shadowDistance": 25}}]}
-    return [sun, floor, mat, ground, *zones, {"name": "Backdrop", "position": [0, -1.2, 0], "children": backdrop}]
+    return [sun, floor, mat, *edges, ground, *zones, {"name": "Backdrop", "position": [0, -1.2, 0], "children": backdrop}]
 
 
 def level(name, location, level_type, tutorial, bot, pickups, props):
@@ -470,6 +491,9 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
                 "_timeScale": HIT_SLOWMO,
                 "_duration": HIT_SLOWMO_HOLD,
                 "_minForce": MIN_FORCE,
+                "_hitStop": HIT_STOP,
+                "_hitShakeAmount": HIT_SHAKE[0],
+                "_hitShakeDuration": HIT_SHAKE[1],
             }},
             {"type": "DummyLevelImplementation"},
         ],
@@ -499,6 +523,8 @@ def main():
     write("Screens/FatalityStartScreen.json", fatality_screen())
     for name, location, level_type, tutorial, bot, pickups, props in LEVELS:
         write(f"Levels/{name}.json", level(name, location, level_type, tutorial, bot, pickups, props))
+    # The grading screen's words go through the localization tables.
+    subprocess.run([sys.executable, os.path.join(ROOT, "..", "..", "tools", "localize_screens.py")], check=True)
 
 
 if __name__ == "__main__":

@@ -13,8 +13,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Reference units of the 1280x720 canvas; a 720-wide portrait screen keeps the
 # same units, so two bars and their margins stay under 720.
-BAR = (300, 26)
-MARGIN = (36, 92)  # from the safe area's top corner: clear of the level number above the middle
+BAR = (280, 26)
+# From the safe area's top corner: under the level number and the currency counters.
+MARGIN = (36, 190)
 NAME_SIZE = 26
 SIDES = {
     "PlayerHealthBar": {"corner": 0, "fill": "#4FD46B", "name_colour": "#BFE8FF"},
