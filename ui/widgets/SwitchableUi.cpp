@@ -1,3 +1,4 @@
+#include "ui/widgets/SwitchableUiButton.h"
 #include "ui/widgets/SwitchableUiButtonElement.h"
 #include "ui/widgets/SwitchableUiGroupElement.h"
 #include "ui/widgets/SwitchableUiImage.h"
@@ -20,6 +21,7 @@ ENGINE_REGISTER(SwitchableUiImageElement)
 ENGINE_REGISTER(SwitchableUiTextElement)
 ENGINE_REGISTER(SwitchableUiGroupElement)
 ENGINE_REGISTER(SwitchableUiImage)
+ENGINE_REGISTER(SwitchableUiButton)
 
 void SwitchableUiButtonElement::Reflect(engine::Reflector<SwitchableUiButtonElement>& r) {
     r.Field("_button", &SwitchableUiButtonElement::_button).Field("_switchType", &SwitchableUiButtonElement::_switchType);
@@ -111,4 +113,19 @@ void SwitchableUiImage::Click() {
 
 void SwitchableUiImage::Refresh(bool isActive) {
     if (engine::Object::IsAlive(_switchableUiElement)) _switchableUiElement->SwitchActivity(isActive);
+}
+
+void SwitchableUiButton::Reflect(engine::Reflector<SwitchableUiButton>& r) {
+    r.Field("_text", &SwitchableUiButton::_text)
+        .Field("_enabledText", &SwitchableUiButton::_enabledText)
+        .Field("_disabledText", &SwitchableUiButton::_disabledText)
+        .Field("_enabledColor", &SwitchableUiButton::_enabledColor)
+        .Field("_disabledColor", &SwitchableUiButton::_disabledColor);
+}
+
+void SwitchableUiButton::Refresh(bool isActive) {
+    SwitchableUiImage::Refresh(isActive);
+    if (!engine::Object::IsAlive(_text)) return;
+    _text->SetText(isActive ? _enabledText : _disabledText);
+    _text->SetColor(isActive ? _enabledColor : _disabledColor);
 }

@@ -185,7 +185,12 @@ void DelayedShowUiElement::Show() {
     ChangeVisibility(true, _delayToShowButton, _durationToShowButton);
 }
 
-void DelayedShowUiElement::StopTweeners() { _showTweener.Kill(); }
+void DelayedShowUiElement::StopTweeners() {
+    _showTweener.Kill();
+    // The pending interactable switch too: hidden during its delay, the group
+    // must not turn clickable while invisible.
+    engine::Tween::Kill(this);
+}
 
 void DelayedShowUiElement::ChangeVisibility(bool visible, float delay, float duration) {
     if (!IsActiveAndEnabled() || !engine::Object::IsAlive(_canvasGroup)) return;
