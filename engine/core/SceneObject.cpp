@@ -117,6 +117,11 @@ void SceneObject::RemoveComponent(Component* component) {
     _components.erase(it);
 }
 
+const SceneObject* SceneObject::ParentObject() const {
+    Transform* parent = _transform->GetParent();
+    return parent ? parent->GetSceneObject() : nullptr;
+}
+
 void SceneObject::CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
     if (!includeInactive && !_activeInHierarchy) return;
     for (auto& c : _components)

@@ -54,6 +54,8 @@ private:
     friend void DontDestroyOnLoad(Object* object);
     SceneObject() = default;
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+    /// The object of the transform's parent; out of line because Transform is not complete here.
+    const SceneObject* ParentObject() const;
     void UpdateActiveInHierarchy(bool parentActive);
     void RemoveComponent(Component* component);
 
@@ -114,8 +116,7 @@ template <class T> T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o;) {
         if (o->_activeInHierarchy)
             if (T* t = o->GetComponent<T>()) return t;
-        Transform* p = o->_transform->GetParent();
-        o = p ? p->GetSceneObject() : nullptr;
+        o = o->ParentObject();
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "combat/weapons/ShotgunWeapon.h"
 #include "combat/weapons/WeaponSettings.h"
 
+#include "engine/core/ObjectRef.h"
 #include "engine/log/Log.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/mobile/Haptics.h"
@@ -183,26 +184,35 @@ TEST_F(WeaponTest, AFastPelletHitsAFighterItWouldPassInOneFrame) {
         BuildArena(-3, 3);
         glm::vec3 torso = Part(enemy, "Torso")->GetTransform()->GetPosition();
         float before = Health(enemy);
-        BulletBase* pellet = FirePellet(torso - glm::vec3(0, 0, 2.5f), {0, 0, 1}, c.speed);
+        // A pellet that hits is freed at the end of its frame: only a weak reference may outlive it.
+        engine::ObjectRef<BulletBase> pellet = FirePellet(torso - glm::vec3(0, 0, 2.5f), {0, 0, 1}, c.speed);
         float damage = pellet->_damageInfo.Damage;
         Frames(1, c.frame); // one frame carries it 2.5 m past the torso
-        EXPECT_TRUE(pellet->IsDestroyed());
+        EXPECT_FALSE(pellet);
         EXPECT_NEAR(before - Health(enemy), damage, 1e-5f);
     }
 }
 
+// The same pellet wounds the fighter in the open and stops at a wall before it.
 TEST_F(WeaponTest, APelletThatHitsAWallDoesNoDamage) {
-    BuildArena(-3, 3);
-    glm::vec3 torso = Part(enemy, "Torso")->GetTransform()->GetPosition();
-    auto* wall = engine::SceneObject::Create("Wall");
-    wall->GetTransform()->SetPosition(torso - glm::vec3(0, 0, 1));
-    wall->AddComponent<engine::BoxCollider>()->SetSize({2, 3, 0.2f});
-    float before = Health(enemy);
-    BulletBase* pellet = FirePellet(torso - glm::vec3(0, 0, 3), {0, 0, 1}, 40);
-    ASSERT_TRUE(FramesUntil(30, [&] { return pellet->IsDestroyed(); }));
-    EXPECT_EQ(pellet->LastHit().collider->GetSceneObject(), wall);
-    Frames(30);
-    EXPECT_FLOAT_EQ(Health(enemy), before);
+    for (bool walled : {false, true}) {
+        SCOPED_TRACE(walled ? "behind a wall" : "in the open");
+        StartEngine();
+        ArenaFixture::SetUp();
+        BuildArena(-3, 3);
+        glm::vec3 torso = Part(enemy, "Torso")->GetTransform()->GetPosition();
+        if (walled) {
+            auto* wall = engine::SceneObject::Create("Wall");
+            wall->GetTransform()->SetPosition(torso - glm::vec3(0, 0, 1));
+            wall->AddComponent<engine::BoxCollider>()->SetSize({2, 3, 0.2f});
+        }
+        float before = Health(enemy);
+        engine::ObjectRef<BulletBase> pellet = FirePellet(torso - glm::vec3(0, 0, 3), {0, 0, 1}, 40);
+        const float damage = pellet->_damageInfo.Damage;
+        ASSERT_TRUE(FramesUntil(30, [&] { return !pellet; }));
+        Frames(30);
+        EXPECT_NEAR(before - Health(enemy), walled ? 0.0f : damage, 1e-5f);
+    }
 }
 
 TEST_F(WeaponTest, AKnifeWoundsOnceAndReArmsOnlyAfterItsDelay) {
@@ -386,9 +396,11 @@ TEST_F(WeaponTest, ShotsAfterTheFinishAreSilentButStillWound) {
     // The survivor lowers the gun at the finish, so aim one pellet by hand.
     glm::vec3 torso = enemy->GetTransform()->Find("Torso")->GetPosition();
     const float health = Health(enemy);
-    BulletBase* pellet = FirePellet(torso - glm::vec3(0, 0, 1), {0, 0, 1}, 40);
-    const int sounding = Playing(pellet->_hitSound); // the first shot's hits may still sound
-    ASSERT_TRUE(FramesUntil(10, [&] { return pellet->IsDestroyed(); }));
-    EXPECT_NEAR(Health(enemy), health - pellet->_damageInfo.Damage, 1e-5f);
-    EXPECT_LE(Playing(pellet->_hitSound), sounding);
+    engine::ObjectRef<BulletBase> pellet = FirePellet(torso - glm::vec3(0, 0, 1), {0, 0, 1}, 40);
+    const auto hitSound = pellet->_hitSound;
+    const float damage = pellet->_damageInfo.Damage;
+    const int sounding = Playing(hitSound); // the first shot's hits may still sound
+    ASSERT_TRUE(FramesUntil(10, [&] { return !pellet; }));
+    EXPECT_NEAR(Health(enemy), health - damage, 1e-5f);
+    EXPECT_LE(Playing(hitSound), sounding);
 }

@@ -138,7 +138,8 @@ TEST(Meshes, PrimitivesFaceOutwardsWithUnitNormalsAndTheirSizes) {
     EXPECT_EQ(Mesh::CreatePlane(2, 2)->Normals()[0], glm::vec3(0, 1, 0));
     EXPECT_EQ(Mesh::CreateQuad(2, 2)->Normals()[0], glm::vec3(0, 0, -1));
     // The texture's middle column faces forward, so a face sits on the front of the head.
-    const Mesh& s = *Mesh::CreateSphere(1);
+    const std::shared_ptr<Mesh> sphere = Mesh::CreateSphere(1);
+    const Mesh& s = *sphere;
     for (size_t i = 0; i < s.Positions().size(); ++i)
         if (std::abs(s.Uvs()[i].x - 0.5f) < 1e-4f && std::abs(s.Uvs()[i].y - 0.5f) < 0.05f)
             EXPECT_GT(s.Positions()[i].z, 0.9f);
