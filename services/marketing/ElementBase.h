@@ -50,7 +50,7 @@ inline std::string ValueText(int value) { return std::to_string(value); }
 std::string ValueText(float value);
 inline std::string ValueText(const std::string& value) { return value; }
 
-/// The spec's ElementBase<T>: the callback side.
+/// ElementBase<T>: the callback side.
 template <class T>
 class TypedElementBase : public ElementBase {
 public:
