@@ -48,14 +48,15 @@ std::string ZoneDirectory() {
 TimeSpan SystemTimeZone::UtcOffset(DateTime utc) const {
     const int64_t seconds = utc.ToUnixSeconds();
     std::lock_guard lock(ZoneMutex());
+    // Read before any zone of ours is put in, so that it is the process's own.
+    const std::optional<std::string>& processTz = ProcessTz();
     if (!_own) {
-        ProcessTz();
         tzset(); // localtime_r alone may keep a zone read before TZ changed
         return OffsetAt(seconds);
     }
     ApplyTz(_tz);
     const TimeSpan offset = OffsetAt(seconds);
-    ApplyTz(ProcessTz());
+    ApplyTz(processTz);
     return offset;
 }
 
