@@ -19,6 +19,9 @@
 #include "meta/shop/ShopScreenBase.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
+#include "economy/popups/ChooseRewardPanelBase.h"
+#include "economy/popups/ClaimRewardButton.h"
+#include "economy/popups/RewardPopupChooseReward.h"
 #include "services/rate/RatePopup.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -100,6 +103,14 @@ void AutoplayDriver::Update() {
     if (auto* consent = ShownPopup<PrivacyPolicyPopup>()) {
         Consent(consent);
         return;
+    }
+    if (auto* choice = ShownPopup<RewardPopupChooseReward>()) {
+        Choose(choice);
+        return;
+    }
+    if (_choosing) {
+        _choosing = false;
+        ++_choices;
     }
     if (auto* rate = ShownPopup<RatePopup>()) {
         Enter(Activity::Prompt);
@@ -192,6 +203,22 @@ template <class T> T* AutoplayDriver::ShownPopup() {
     for (PopupBase* popup : ScreensManager::Instance()->ShowedPopups())
         if (auto* p = dynamic_cast<T*>(popup); p && IsShown(p)) return p;
     return nullptr;
+}
+
+void AutoplayDriver::Choose(RewardPopupChooseReward* popup) {
+    Enter(Activity::Prompt);
+    ChooseRewardPanelBase* panel = popup->chooseRewardPanelBase;
+    if (!engine::Object::IsAlive(panel) || panel->IsAdvertPending()) return;
+    if (!_choosing) {
+        _choosing = true;
+        _choiceTapped = false;
+        _choiceIsSpecial = _choices % 2 == 1;
+    }
+    // An advert that was not watched leaves the choice up: take the plain side then.
+    if (_choiceTapped && _choiceIsSpecial) _choiceIsSpecial = false;
+    ClaimRewardButton* side = _choiceIsSpecial ? panel->specialClaim : panel->defaultClaim;
+    if (!engine::Object::IsAlive(side)) side = panel->specialClaim;
+    if (engine::Object::IsAlive(side) && TapWhenReady(side->claimButton)) _choiceTapped = true;
 }
 
 void AutoplayDriver::Consent(PrivacyPolicyPopup* popup) {

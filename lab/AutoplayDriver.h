@@ -3,7 +3,8 @@
 // uses: it taps play on the game screen, steers the player's fighter by
 // pressing and dragging on the touch area, stops the fatality's indicator,
 // closes a simulated advert once it may, and taps next on the result
-// screens. Every press is an engine::Input event, so the UI, the touch
+// screens, taking the plain side and the advert side of a reward choice in
+// turn. Every press is an engine::Input event, so the UI, the touch
 // area and the fighter's steering read it exactly as a real touch; in the
 // window it is an attract mode.
 //
@@ -28,6 +29,7 @@ class Selectable;
 class SimulatedAdView;
 }
 class PrivacyPolicyPopup;
+class RewardPopupChooseReward;
 class CharacterBase;
 class Level;
 class FatalityStartScreen;
@@ -53,6 +55,8 @@ public:
     void OnDestroy() override;
 
     Activity CurrentActivity() const { return _activity; }
+    /// Reward choices answered so far.
+    int Choices() const { return _choices; }
     /// Buttons tapped so far (play, stop, next, an advert's close).
     int Taps() const { return _taps; }
     /// Steering presses so far.
@@ -93,6 +97,7 @@ private:
     /// The popup of type T on screen, if any.
     template <class T> T* ShownPopup();
     void Consent(PrivacyPolicyPopup* popup);
+    void Choose(RewardPopupChooseReward* popup);
     void TapAt(glm::vec2 screen);
     void SetSteer(Steer steer);
     void PointerDown(glm::vec2 at);
@@ -112,6 +117,11 @@ private:
     bool _upPending = false;
     glm::vec2 _upAt{0};
     int _taps = 0;
+    // reward choices: every other one takes the advert
+    int _choices = 0;
+    bool _choosing = false;
+    bool _choiceTapped = false;
+    bool _choiceIsSpecial = false;
     // steering
     Steer _steer = Steer::Released;
     bool _pointerDown = false;
