@@ -22,6 +22,10 @@
 #include "economy/popups/ChooseRewardPanelBase.h"
 #include "economy/popups/ClaimRewardButton.h"
 #include "economy/popups/RewardPopupChooseReward.h"
+#include "meta/chests/ChestRoomElementBase.h"
+#include "meta/chests/ChestRoomManager.h"
+#include "meta/chests/ChestRoomScreenBase.h"
+#include "meta/chests/OpenChestRoomButton.h"
 #include "services/rate/RatePopup.h"
 #include "ui/screens/ScreensManager.h"
 
@@ -112,6 +116,10 @@ void AutoplayDriver::Update() {
         _choosing = false;
         ++_choices;
     }
+    if (auto* room = ShownPopup<ChestRoomScreenBase>()) {
+        ChestRoom(room);
+        return;
+    }
     if (auto* rate = ShownPopup<RatePopup>()) {
         Enter(Activity::Prompt);
         if (!rate->closeButtons.empty()) TapWhenReady(rate->closeButtons.front());
@@ -183,6 +191,14 @@ void AutoplayDriver::Menu() {
         if (TapWhenReady(_menuTap)) _menuTap = nullptr;
         return;
     }
+    // Keys enough for the chest room: go there before the next level.
+    for (OpenChestRoomButton* chests : screen->GetComponentsInChildren<OpenChestRoomButton>()) {
+        if (IsUsable(chests->_button) && chests->_button->GetSceneObject()->IsActiveInHierarchy() &&
+            ChestRoomManager::Instance()->CanShowScreen()) {
+            TapWhenReady(chests->_button);
+            return;
+        }
+    }
     for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>()) {
         auto* change = button->GetSceneObject()->GetComponent<ChangeGameStateButton>();
         if (change && change->SwitchState() == GameState::Game) {
@@ -219,6 +235,30 @@ void AutoplayDriver::Choose(RewardPopupChooseReward* popup) {
     ClaimRewardButton* side = _choiceIsSpecial ? panel->specialClaim : panel->defaultClaim;
     if (!engine::Object::IsAlive(side)) side = panel->specialClaim;
     if (engine::Object::IsAlive(side) && TapWhenReady(side->claimButton)) _choiceTapped = true;
+}
+
+void AutoplayDriver::ChestRoom(ChestRoomScreenBase* room) {
+    Enter(Activity::Prompt);
+    ChestRoomManager* manager = ChestRoomManager::Instance();
+    if (manager->CurrentChestData().CanOpenSlotsCount > 0) {
+        for (ChestRoomElementBase* chest : room->_chestRoomElements)
+            if (chest && !chest->IsOpened() && IsUsable(chest->_button)) {
+                if (TapWhenReady(chest->_button)) ++_chestsOpened;
+                return;
+            }
+        return;
+    }
+    // Openings used up: every other attempt the advert's, else leave.
+    const bool wantMore = _chestAttemptsDone % 2 == 0;
+    if (wantMore && IsUsable(room->_rewardedKeysButton) && room->_rewardedKeysButton->GetSceneObject()->IsActiveInHierarchy()) {
+        if (TapWhenReady(room->_rewardedKeysButton)) ++_chestAttemptsDone;
+        return;
+    }
+    for (engine::Button* leave : {room->_continueButton, room->_noThanksButton})
+        if (IsUsable(leave) && leave->GetSceneObject()->IsActiveInHierarchy()) {
+            if (TapWhenReady(leave)) ++_chestAttemptsDone;
+            return;
+        }
 }
 
 void AutoplayDriver::Consent(PrivacyPolicyPopup* popup) {

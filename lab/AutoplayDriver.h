@@ -4,7 +4,8 @@
 // pressing and dragging on the touch area, stops the fatality's indicator,
 // closes a simulated advert once it may, and taps next on the result
 // screens, taking the plain side and the advert side of a reward choice in
-// turn. Every press is an engine::Input event, so the UI, the touch
+// turn; with enough keys it opens the chest room from the menu and taps its
+// chests. Every press is an engine::Input event, so the UI, the touch
 // area and the fighter's steering read it exactly as a real touch; in the
 // window it is an attract mode.
 //
@@ -30,6 +31,7 @@ class SimulatedAdView;
 }
 class PrivacyPolicyPopup;
 class RewardPopupChooseReward;
+class ChestRoomScreenBase;
 class CharacterBase;
 class Level;
 class FatalityStartScreen;
@@ -57,6 +59,8 @@ public:
     Activity CurrentActivity() const { return _activity; }
     /// Reward choices answered so far.
     int Choices() const { return _choices; }
+    /// Chests it opened in the chest room.
+    int ChestsOpened() const { return _chestsOpened; }
     /// Buttons tapped so far (play, stop, next, an advert's close).
     int Taps() const { return _taps; }
     /// Steering presses so far.
@@ -98,6 +102,7 @@ private:
     template <class T> T* ShownPopup();
     void Consent(PrivacyPolicyPopup* popup);
     void Choose(RewardPopupChooseReward* popup);
+    void ChestRoom(ChestRoomScreenBase* room);
     void TapAt(glm::vec2 screen);
     void SetSteer(Steer steer);
     void PointerDown(glm::vec2 at);
@@ -122,6 +127,9 @@ private:
     bool _choosing = false;
     bool _choiceTapped = false;
     bool _choiceIsSpecial = false;
+    // chest room: every other finished attempt asks for the advert's openings
+    int _chestAttemptsDone = 0;
+    int _chestsOpened = 0;
     // steering
     Steer _steer = Steer::Released;
     bool _pointerDown = false;

@@ -66,7 +66,7 @@ def claim(name, label, color, pos, delay, ad=False):
 def choose_reward_popup():
     base = "Safe/Panel/"
     panel = node("Panel", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [720, 470]),
-                 image("#1B2233F2", PANEL, raycast=True, sliced_border=BORDER),
+                 image("#1B2233FF", PANEL, raycast=True, sliced_border=BORDER),
                  {"type": "ChooseRewardCurrencyPanel", "fields": {
                      "specialClaim": {"ref": base + "Special"}, "defaultClaim": {"ref": base + "Default"},
                      "specialText": "GET {0}", "defaultText": "TAKE {0}", "isFormatSpecial": True, "isFormatDefault": True,
@@ -107,19 +107,19 @@ CELL = (190, 150)
 def chest_cell(i):
     col, row = i % GRID, i // GRID
     x = (col - 1) * CELL[0]
-    y = (1 - row) * CELL[1] - 10
+    y = (1 - row) * CELL[1] - 55
     path = "Safe/Grid/Chest%d/" % i
     return node("Chest%d" % i, rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [x, y], [CELL[0] - 20, CELL[1] - 10]),
                 image("#FFFFFF00", raycast=True),
                 {"type": "Button", "fields": {"_colors": {"highlightedColor": "#FFFFFF", "pressedColor": "#FFFFFF"}}},
                 {"type": "ChestRoomElement3d", "fields": {
-                    "_button": {"ref": path[:-1]}, "_text": {"ref": path + "Opened/Amount"},
+                    "_button": {"ref": path[:-1]}, "_text": {"ref": path + "Opened/Amount/Text"},
                     "_images": [{"ref": path + "Opened/Icon"}],
                     "_openedElementsSwitcher": {"enabledSceneObjects": [{"ref": path + "Opened"}], "disabledSceneObjects": []},
                     "_currencyRewardSwitcher": {"enabledSceneObjects": [{"ref": path + "Opened/Amount"}], "disabledSceneObjects": []},
                     "_rewardTypeInfos": [{"RewardType": "Main", "OpenSound": "coin"}, {"RewardType": "Skin", "OpenSound": "coin"}],
                     "_openSound": "button_click",
-                    "_chestTemplate": "Meta/Chest3d", "_distance": 5.5,
+                    "_chestTemplate": "Meta/Chest3d", "_distance": 2.4,
                     "_delayToHideAnimator": 0.45, "_showDelay": 0.06}},
                 children=[node("Opened", stretch(), children=[
                     node("Icon", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 28], [84, 84]), image("#FFFFFF", None, aspect=True)),
@@ -141,10 +141,11 @@ def chest_room_screen():
     keys = node("Keys", rect([0, 0.5], [0, 0.5], [0, 0.5], [24, -6], [200, 60]),
                 {"type": "KeysRow", "fields": {"_switchableKeysElements": [{"ref": "Safe/Header/Keys/Key%d" % i} for i in range(3)]}},
                 children=[key_slot(i) for i in range(3)])
-    header = node("Header", rect([0, 1], [1, 1], [0.5, 1], [0, -10], [-40, 110]),
+    # Leaves the top right to the universal screen's coin and key counters.
+    header = node("Header", rect([0, 1], [1, 1], [0, 1], [20, -10], [-290, 110]),
                   image("#10131EC8", PANEL, sliced_border=BORDER),
                   children=[keys,
-                            node("Title", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [520, 70]), text("CHEST ROOM", 46, "#FFE08A")),
+                            node("Title", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-40, 0], [420, 70]), text("CHEST ROOM", 46, "#FFE08A")),
                             node("BestLabel", rect([1, 0.5], [1, 0.5], [1, 0.5], [-120, 0], [200, 40]), text("BEST PRIZE", 24, "#C8D4FF", "MiddleRight")),
                             node("Best", rect([1, 0.5], [1, 0.5], [1, 0.5], [-18, 0], [92, 92]), image("#FFFFFF", None, aspect=True))])
     grid = node("Grid", stretch(), children=[chest_cell(i) for i in range(GRID * GRID)])
@@ -176,7 +177,8 @@ def chest_room_screen():
                 "_canSpendKeysSwitcher": {"enabledSceneObjects": [{"ref": "Safe/Hint"}], "disabledSceneObjects": []},
                 "_addKeysText": {"ref": "Safe/MoreKeys/Label"}, "_addKeysTextFormat": "+{0}",
                 "_keys": {"ref": "Safe/Header/Keys"}}),
-            "children": [node("Backdrop", {"type": "ChestRoomBackdrop", "fields": {"_template": "Meta/ChestRoomBackdrop", "_distance": 9}}),
+            "children": [node("Backdrop", {"type": "ChestRoomBackdrop", "fields": {"_template": "Meta/ChestRoomBackdrop", "_distance": 3.1,
+                                                                                  "_hideScreenBelow": True}}),
                          safe]}
 
 
@@ -205,13 +207,16 @@ def chest_3d():
         ])]}
     return {"name": "Chest3d", "comment": "One chest of the chest room: a box, and a lid hinged at its back edge.",
             "components": [{"type": "Animator", "fields": {"controller": "Animation/Controllers/Chest"}}],
-            "children": [body, lid]}
+            # Half size, close to the camera: nearer than the arena's floor wherever the camera looks.
+            "children": [{"name": "Model", "scale": [0.5, 0.5, 0.5], "components": [], "children": [body, lid]}]}
 
 
 def backdrop():
     return {"name": "ChestRoomBackdrop", "comment": "The wall and floor behind the chest room's chests.",
-            "components": [], "children": [box("Wall", (40, 24, 0.2), "Meta/Materials/ChestRoomWall", (0, 0, 0)),
-                                           box("Glow", (9, 5, 0.1), "Meta/Materials/ChestRoomGlow", (0, 0, -0.2))]}
+            "components": [], "children": [box("Wall", (20, 12, 0.1), "Meta/Materials/ChestRoomWall", (0, 0, 0)),
+                                           box("Glow", (4.5, 2.5, 0.05), "Meta/Materials/ChestRoomGlow", (0, 0.1, -0.1)),
+                                           # Under the chests, reaching back to the camera (the arena stays out of view).
+                                           box("Floor", (20, 0.1, 4), "Meta/Materials/ChestRoomFloor", (0, -0.98, -1.6))]}
 
 
 def curve(keys):
@@ -223,7 +228,7 @@ def chest_animation():
         {"path": "", "type": "Transform", "property": "localScale." + axis,
          "curve": curve([(0, 0.2), (0.2, 1.12), (0.3, 1)])} for axis in "xyz"]}}
     opened = {"type": "AnimationClip", "fields": {"length": 0.45, "curves": [
-        {"path": "Lid", "type": "Transform", "property": "localEulerAngles.x", "curve": curve([(0, 0), (0.3, -118), (0.45, -105)])},
+        {"path": "Model/Lid", "type": "Transform", "property": "localEulerAngles.x", "curve": curve([(0, 0), (0.3, -118), (0.45, -105)])},
         {"path": "", "type": "Transform", "property": "localScale.y", "curve": curve([(0, 1), (0.1, 0.9), (0.25, 1.06), (0.45, 1)])}]}}
     controller = {"type": "AnimatorController", "fields": {
         "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Open", "type": "Trigger"}],
@@ -299,7 +304,8 @@ def materials():
             "Meta/Materials/ChestWoodDark": {"type": "Material", "fields": {"_color": "#6B3516", "_smoothness": 0.25}},
             "Meta/Materials/ChestGold": {"type": "Material", "fields": {"_color": "#F2C230", "_smoothness": 0.8}},
             "Meta/Materials/ChestRoomWall": {"type": "Material", "fields": {"_color": "#2A1F3D", "_smoothness": 0.1}},
-            "Meta/Materials/ChestRoomGlow": {"type": "Material", "fields": {"_color": "#4A3470", "_smoothness": 0.1}}}
+            "Meta/Materials/ChestRoomGlow": {"type": "Material", "fields": {"_color": "#4A3470", "_smoothness": 0.1}},
+            "Meta/Materials/ChestRoomFloor": {"type": "Material", "fields": {"_color": "#3B2B22", "_smoothness": 0.2}}}
 
 
 def main():

@@ -1,7 +1,8 @@
 #pragma once
 // The room behind the 3D chests: a world object (from `_template`) placed in
 // front of the main camera while the chest room is shown, so that the chests
-// stand in a room of their own rather than in the arena.
+// stand in a room of their own rather than in the arena. UI draws over every
+// 3D object, so the screen beneath the room is switched off meanwhile.
 #include "ui/screens/IScreenComponent.h"
 
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ public:
     std::shared_ptr<engine::Template> _template;
     /// Metres in front of the camera.
     float _distance = 6;
+    /// Switch the current screen off while the room is shown (its buttons would cover the chests).
+    bool _hideScreenBelow = true;
 
     void Create() override;
     void Initialize(const ScreenBaseShowInfo*) override {}
@@ -34,5 +37,6 @@ public:
 private:
     void Place();
     engine::SceneObject* _backdrop = nullptr;
+    class ScreenBase* _hiddenScreen = nullptr;
     bool _shown = false;
 };

@@ -25,6 +25,7 @@
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -232,7 +233,9 @@ void ChestRoomElement3d::ApplyRewarded(RewardSO* reward, const RewardTypeInfo* i
 // ---------------------------------------------------------------- ChestRoomBackdrop
 
 void ChestRoomBackdrop::Reflect(engine::Reflector<ChestRoomBackdrop>& r) {
-    r.Field("_template", &ChestRoomBackdrop::_template).Field("_distance", &ChestRoomBackdrop::_distance);
+    r.Field("_template", &ChestRoomBackdrop::_template)
+        .Field("_distance", &ChestRoomBackdrop::_distance)
+        .Field("_hideScreenBelow", &ChestRoomBackdrop::_hideScreenBelow);
 }
 
 void ChestRoomBackdrop::Create() {
@@ -251,6 +254,13 @@ void ChestRoomBackdrop::Place() {
 
 void ChestRoomBackdrop::Show() {
     _shown = true;
+    if (_hideScreenBelow && ScreensManager::HasInstance()) {
+        ScreenBase* below = ScreensManager::Instance()->CurrentScreen();
+        if (below && below->screenCanvas && below->screenCanvas->IsEnabled()) {
+            below->screenCanvas->SetEnabled(false);
+            _hiddenScreen = below;
+        }
+    }
     if (!_backdrop) return;
     _backdrop->SetActive(true);
     Place();
@@ -258,6 +268,10 @@ void ChestRoomBackdrop::Show() {
 
 void ChestRoomBackdrop::Hide() {
     _shown = false;
+    if (_hiddenScreen && engine::Object::IsAlive(_hiddenScreen) && _hiddenScreen->screenCanvas && ScreensManager::HasInstance() &&
+        ScreensManager::Instance()->CurrentScreen() == _hiddenScreen)
+        _hiddenScreen->screenCanvas->SetEnabled(true);
+    _hiddenScreen = nullptr;
     if (_backdrop) _backdrop->SetActive(false);
 }
 

@@ -51,6 +51,8 @@ protected:
         return drawn;
     }
 
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+
     AnsweredAdverts* adverts = nullptr;
     std::shared_ptr<MainCurrencyRewardSO> best;
 };
