@@ -23,10 +23,12 @@ void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool sp
 bool CurrencyTransaction::Commit() {
     std::vector<Change> changes = std::move(_changes);
     _changes.clear();
+    std::vector<std::function<void(engine::SaveBatch&)>> extras = std::move(_extras);
+    _extras.clear();
     const bool refused = _refused;
     _refused = false;
     if (refused) return false;
-    if (changes.empty()) return true;
+    if (changes.empty() && extras.empty()) return true;
 
     // One account may appear more than once: sum its changes first.
     std::map<CurrencyAccount*, int64_t> deltas;
@@ -44,6 +46,7 @@ bool CurrencyTransaction::Commit() {
         balances[a] = a->BalanceAfter(deltas[a]);
         batch.Set(a->SaveKey(), balances[a]);
     }
+    for (const auto& extra : extras) extra(batch);
     if (!batch.Commit()) {
         engine::Log::Error("CurrencyTransaction: the balance changes could not be saved; no balance changed");
         return false;
