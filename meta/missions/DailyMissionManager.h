@@ -2,7 +2,8 @@
 // Today's daily missions: dailyMissionsCount kinds drawn from the catalogue
 // on the first start of each local day, each with a random target; their
 // progress survives restarts within the day (saved after every change), and
-// a start on a new local day draws a new set.
+// a start on a new local day (or the first menu after local midnight in a
+// game left open) draws a new set.
 //
 // Bad data is refused, not guessed at: a kind with MinValue <= 0 or
 // MaxValue < MinValue is left out of the catalogue with an error; a saved
@@ -96,6 +97,8 @@ private:
     std::vector<std::unique_ptr<DailyMissionBase>> _activeMissions;
     /// Claimed missions, kept alive while their claim's callers still hold them.
     std::vector<std::unique_ptr<DailyMissionBase>> _retired;
+    /// The local day whose set is active.
+    int64_t _setDay = -1;
     int _completedCount = 0;
     int _claimedCount = 0;
     engine::Signal<GameState>::Token _stateToken = 0;

@@ -160,6 +160,7 @@ DailyMissionBase* DailyMissionManager::FindActive(const std::string& type) const
 
 void DailyMissionManager::StartMissions() {
     UnsubscribeAll();
+    _setDay = engine::LocalCalendar::TodayNumber();
     const engine::DateTime saved =
         engine::SaveStore::Load(LastActiveDateKey, engine::DateTime::MinValue());
     // The set is today's when it was drawn on today's local date.
@@ -303,6 +304,8 @@ void DailyMissionManager::ActiveMissionOnRewardClaimed(DailyMissionBase* claimed
 
 void DailyMissionManager::GameStateManagerOnOnGameStateChanged(GameState state) {
     if (state == GameState::Game && CommonLevelsManager::HasInstance()) FollowLevel(CommonLevelsManager::Instance()->CurrentLevel());
+    // A game left open past local midnight gets the new day's set at its next menu.
+    if (state == GameState::Menu && engine::LocalCalendar::TodayNumber() != _setDay) StartMissions();
 }
 
 void DailyMissionManager::FollowLevel(CommonLevel* level) {
