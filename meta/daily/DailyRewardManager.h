@@ -50,6 +50,8 @@ public:
     /// last claim or the save failed.
     virtual bool RewardClaimed();
     void SaveData();
+    /// Puts in another reward list (a designer's check, tests) and checks it.
+    void SetGameData(std::shared_ptr<DailyRewardGameDataSO> data);
     /// The page of the next reward; nullopt when none is left or the list is refused.
     std::optional<DailyRewardsStack> CurrentStack() const;
 

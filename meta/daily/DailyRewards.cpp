@@ -199,6 +199,11 @@ bool DailyRewardManager::RewardClaimed() {
 
 void DailyRewardManager::SaveData() { playerData.SaveData(); }
 
+void DailyRewardManager::SetGameData(std::shared_ptr<DailyRewardGameDataSO> data) {
+    gameData = std::move(data);
+    _dataValid = gameData && gameData->Initialize();
+}
+
 // ---------------------------------------------------------------- the popup
 
 void DailyRewardScreenElement::Reflect(engine::Reflector<DailyRewardScreenElement>& r) {

@@ -53,6 +53,9 @@ public:
     void Initialize() override;
     void OnDestroy() override;
 
+    /// Puts in another catalogue and active count (a designer's check, tests),
+    /// checks it and starts the missions again.
+    void SetCatalogue(std::vector<std::shared_ptr<DailyMissionSettings>> kinds, int32_t count);
     /// Loads today's set, or draws a new one on a new local day.
     void StartMissions();
     /// Adds progress to the active mission of that kind; nothing when the

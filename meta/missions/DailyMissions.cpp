@@ -113,6 +113,13 @@ void DailyMissionManager::OnDestroy() {
     _coinsToken = {};
 }
 
+void DailyMissionManager::SetCatalogue(std::vector<std::shared_ptr<DailyMissionSettings>> kinds, int32_t count) {
+    availableMissionsSettings = std::move(kinds);
+    dailyMissionsCount = count;
+    CheckCatalogue();
+    StartMissions();
+}
+
 void DailyMissionManager::CheckCatalogue() {
     _catalogue.clear();
     for (size_t i = 0; i < availableMissionsSettings.size(); ++i) {
