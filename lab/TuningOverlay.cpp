@@ -1,6 +1,7 @@
 #include "lab/TuningOverlay.h"
 
 #include "lab/ContentWatcher.h"
+#include "lab/JsonNumberEdit.h"
 #include "lab/PhysicsLines.h"
 
 #include "combat/camera/CameraController.h"
@@ -13,8 +14,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/window/SdlWindow.h"
 #include "engine/window/WindowService.h"
@@ -143,6 +146,7 @@ void TuningOverlay::Draw() {
     DrawBots();
     DrawLevel();
     DrawFighter();
+    DrawJointDrives();
     DrawStatus();
     ImGui::PopItemWidth();
     ImGui::End();
@@ -265,6 +269,55 @@ void TuningOverlay::DrawFighter() {
     row("_idleForce", &r->_idleForce, 1.0f, 2000.0f);
     row("_standUpForce", &r->_standUpForce, 0.1f, 100.0f);
     row("_fallDuration", &r->_fallDuration, 0.01f, 10.0f);
+}
+
+std::string TuningOverlay::DrivePath(const engine::ConfigurableJoint& joint, const engine::SceneObject* fighterRoot, bool twist,
+                                     bool spring) {
+    std::string path;
+    for (const engine::Transform* t = joint.GetTransform(); t && t->GetSceneObject() != fighterRoot; t = t->GetParent())
+        path = "children[name=" + BehaviourUtils::OriginalName(t->GetSceneObject()) + "]" + (path.empty() ? "" : ".") + path;
+    return path + ".components[type=ConfigurableJoint].fields." + (twist ? "angularXDrive." : "angularYZDrive.") +
+           (spring ? "positionSpring" : "positionDamper");
+}
+
+void TuningOverlay::DrawJointDrives() {
+    if (!ImGui::CollapsingHeader("Joint drives")) return;
+    auto* level = dynamic_cast<Level*>(CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr);
+    ImGui::RadioButton("player's fighter", &_drivesOfEnemy, 0);
+    ImGui::SameLine();
+    ImGui::RadioButton("enemy's fighter", &_drivesOfEnemy, 1);
+    CharacterBase* fighter = level ? level->GetCharacter(_drivesOfEnemy ? CharacterTeam::Enemy : CharacterTeam::Player) : nullptr;
+    CharacterRagdollController* ragdoll = fighter ? fighter->CharacterRagdoll() : nullptr;
+    if (!ragdoll) {
+        ImGui::TextDisabled("no fighter");
+        return;
+    }
+    engine::SceneObject* root = fighter->GetSceneObject();
+    std::string file = FileOf("Fighters/" + BehaviourUtils::OriginalName(root));
+    if (file.empty()) file = FileOf(_drivesOfEnemy ? "Fighters/EnemyFighter" : "Fighters/PlayerFighter");
+    ImGui::TextDisabled("spring N*m/rad, damper N*m*s/rad; twist (X) and swing (YZ)");
+    for (engine::ConfigurableJoint* joint : fighter->GetComponentsInChildren<engine::ConfigurableJoint>()) {
+        const std::string part = BehaviourUtils::OriginalName(joint->GetSceneObject());
+        ImGui::PushID(joint);
+        if (ImGui::TreeNode(part.c_str())) {
+            auto [x, yz] = ragdoll->DesignerDrives(joint);
+            bool changed = false;
+            auto row = [&](const char* label, float* value, bool twist, bool spring) {
+                ImGui::PushID(label);
+                changed |= ImGui::DragFloat(label, value, spring ? 5.0f : 1.0f, 0.0f, 20000.0f, "%.1f");
+                ImGui::SameLine();
+                if (ImGui::SmallButton("Write")) SetJsonNumberInFile(file, DrivePath(*joint, root, twist, spring), *value, _message);
+                ImGui::PopID();
+            };
+            row("twist spring", &x.positionSpring, true, true);
+            row("twist damper", &x.positionDamper, true, false);
+            row("swing spring", &yz.positionSpring, false, true);
+            row("swing damper", &yz.positionDamper, false, false);
+            if (changed) ragdoll->SetDesignerDrives(joint, x, yz);
+            ImGui::TreePop();
+        }
+        ImGui::PopID();
+    }
 }
 
 void TuningOverlay::DrawStatus() {
