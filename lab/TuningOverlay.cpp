@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/render/DebugDraw.h"
@@ -29,6 +30,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -131,7 +133,10 @@ bool TuningOverlay::WriteBack(const std::string& file, const std::string& field,
 void TuningOverlay::Draw() {
     _frameMs[_frameAt] = engine::Time::UnscaledDeltaTime() * 1000.0f;
     _frameAt = (_frameAt + 1) % _frameMs.size();
-    if (!_visible) return;
+    if (!_visible) {
+        SetTextInput(false);
+        return;
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -152,6 +157,14 @@ void TuningOverlay::Draw() {
     ImGui::End();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The window keeps text input off for the game; a field being typed into needs it.
+    SetTextInput(ImGui::GetIO().WantTextInput);
+}
+
+void TuningOverlay::SetTextInput(bool active) {
+    if (active == _textInput) return;
+    _textInput = active;
+    _window.GetWindow().SetTextInput(active);
 }
 
 void TuningOverlay::DrawTime() {
@@ -280,6 +293,25 @@ std::string TuningOverlay::DrivePath(const engine::ConfigurableJoint& joint, con
            (spring ? "positionSpring" : "positionDamper");
 }
 
+std::string TuningOverlay::FighterTemplate(const std::string& levelFile, const std::string& fighterName) {
+    std::ifstream in(levelFile, std::ios::binary);
+    if (!in) return "";
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::optional<nlohmann::json> level = engine::JsonText::Parse(text, nullptr, {true});
+    if (!level) return "";
+    // The level's child of that name that is made from a template (the nearest to the root first).
+    std::vector<const nlohmann::json*> open{&*level};
+    for (size_t i = 0; i < open.size(); ++i) {
+        const nlohmann::json& o = *open[i];
+        if (!o.is_object()) continue;
+        if (o.value("name", "") == fighterName && o.contains("template") && o["template"].is_string())
+            return o["template"].get<std::string>();
+        if (o.contains("children") && o["children"].is_array())
+            for (const nlohmann::json& child : o["children"]) open.push_back(&child);
+    }
+    return "";
+}
+
 void TuningOverlay::DrawJointDrives() {
     if (!ImGui::CollapsingHeader("Joint drives")) return;
     auto* level = dynamic_cast<Level*>(CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr);
@@ -293,12 +325,15 @@ void TuningOverlay::DrawJointDrives() {
         return;
     }
     engine::SceneObject* root = fighter->GetSceneObject();
-    std::string file = FileOf("Fighters/" + BehaviourUtils::OriginalName(root));
-    if (file.empty()) file = FileOf(_drivesOfEnemy ? "Fighters/EnemyFighter" : "Fighters/PlayerFighter");
+    std::string levelFile = FileOf("Levels/" + BehaviourUtils::OriginalName(level->GetSceneObject()));
+    std::string fighterTemplate = FighterTemplate(levelFile, BehaviourUtils::OriginalName(root));
+    if (fighterTemplate.empty()) fighterTemplate = _drivesOfEnemy ? "Fighters/EnemyFighter" : "Fighters/PlayerFighter";
+    std::string file = FileOf(fighterTemplate);
+    ImGui::TextDisabled("from %s", fighterTemplate.c_str());
     ImGui::TextDisabled("spring N*m/rad, damper N*m*s/rad; twist (X) and swing (YZ)");
     for (engine::ConfigurableJoint* joint : fighter->GetComponentsInChildren<engine::ConfigurableJoint>()) {
         const std::string part = BehaviourUtils::OriginalName(joint->GetSceneObject());
-        ImGui::PushID(joint);
+        ImGui::PushID(part.c_str()); // by name, so a part stays open when hot reload rebuilds the level
         if (ImGui::TreeNode(part.c_str())) {
             auto [x, yz] = ragdoll->DesignerDrives(joint);
             bool changed = false;

@@ -41,6 +41,9 @@ public:
     /// (for SetJsonNumberInFile): the part's chain of names below the
     /// fighter's root, its ConfigurableJoint, the twist or swing drive, the
     /// spring or damper.
+    /// The template a level's fighter was made from ("Fighters/PlayerFighter"):
+    /// the level file's child of that name with a "template"; empty when none.
+    static std::string FighterTemplate(const std::string& levelFile, const std::string& fighterName);
     static std::string DrivePath(const engine::ConfigurableJoint& joint, const engine::SceneObject* fighterRoot, bool twist,
                                  bool spring);
 
@@ -53,6 +56,7 @@ private:
     void DrawJointDrives();
     void DrawStatus();
     void PhysicsLines();
+    void SetTextInput(bool active);
 
     engine::WindowService& _window;
     engine::Runtime& _runtime;
@@ -62,6 +66,7 @@ private:
     bool _physicsLines = false;
     int _drivesOfEnemy = 0; // the joint-drive section shows the player's (0) or the enemy's (1) fighter
     bool _paused = false;
+    bool _textInput = false; // the window's text input turned on for a field
     int _stepFrames = 0;
     float _scaleBeforePause = 1;
     std::vector<float> _frameMs;

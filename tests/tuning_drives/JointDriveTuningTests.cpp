@@ -3,7 +3,6 @@
 // into the one place of the fighter's template they came from.
 #include "../combat_ragdoll/FighterFixture.h"
 
-#include "core/bootstrap/BehaviourUtils.h"
 #include "lab/JsonNumberEdit.h"
 #include "lab/TuningOverlay.h"
 
@@ -140,9 +139,16 @@ TEST_F(JointDriveTuning, ADesignersDriveActsAtOnceAndIsWhatAKnockOutRecoversTo) 
 TEST_F(JointDriveTuning, WriteBackChangesThePartsNumberInTheTemplateFileOnly) {
     ASSERT_TRUE(Spawn());
     engine::SceneObject* root = character->GetSceneObject();
-    // The overlay finds the template by the fighter's name.
-    auto file = engine::Resources::FilePath("Fighters/" + BehaviourUtils::OriginalName(root));
-    ASSERT_TRUE(file) << BehaviourUtils::OriginalName(root);
+    auto file = engine::Resources::FilePath("Fighters/PlayerFighter");
+    ASSERT_TRUE(file);
+    // In a level the fighter is renamed; the level file names its template.
+    auto levelFile = engine::Resources::FilePath("Levels/TutorialLevel1");
+    ASSERT_TRUE(levelFile);
+    EXPECT_EQ(TuningOverlay::FighterTemplate(*levelFile, "Player"), "Fighters/PlayerFighter");
+    EXPECT_EQ(TuningOverlay::FighterTemplate(*levelFile, "Enemy"), "Fighters/EnemyFighter");
+    EXPECT_EQ(TuningOverlay::FighterTemplate(*levelFile, "Nobody"), "");
+    EXPECT_EQ(TuningOverlay::FighterTemplate(*levelFile + ".missing", "Player"), "");
+
     engine::ConfigurableJoint* shin = JointOf(8); // LowerLegL
     std::string path = TuningOverlay::DrivePath(*shin, root, false, false);
     EXPECT_EQ(path, "children[name=LowerLegL].components[type=ConfigurableJoint].fields.angularYZDrive.positionDamper");
