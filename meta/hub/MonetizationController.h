@@ -12,6 +12,8 @@ class MonetizationController : public SingletonBehaviour<MonetizationController>
     ENGINE_TYPE(MonetizationController, SingletonBehaviour<MonetizationController>)
 public:
     void Initialize() override;
+    /// A controller placed in the scene starts itself.
+    void Start() override { Instance(); }
 
     void ShowHub();
     void ShowIdleScreen();
