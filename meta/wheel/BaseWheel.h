@@ -11,6 +11,7 @@
 // closing at once loses nothing) and show the result in OnStoppedOnIndex.
 #include "meta/wheel/BaseWheelConfiguration.h"
 #include "meta/wheel/BaseWheelSlice.h"
+#include "meta/wheel/BaseWheelSliceConfiguration.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"

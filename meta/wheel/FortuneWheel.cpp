@@ -6,7 +6,7 @@
 #include "meta/shop/SkinPurchase.h"
 #include "meta/skins/ExampleSkinResourceHandler.h"
 
-#include "engine/calendar/SystemClock.h"
+#include "engine/calendar/LocalCalendar.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SaveBatch.h"
@@ -21,7 +21,7 @@ ENGINE_REGISTER(FortuneWheel)
 
 namespace {
 /// Today's local day number (a new value is a new day for the free spin).
-int32_t Today() { return int32_t(engine::SystemClock::Now().Ticks() / engine::TimeSpan::TicksPerDay); }
+int32_t Today() { return int32_t(engine::LocalCalendar::TodayNumber()); }
 
 int32_t StoredDay(const char* key) { return engine::SaveStore::Load(key, -1, CurrencyAccount::SaveFilePath); }
 } // namespace
@@ -103,9 +103,12 @@ void FortuneWheel::Start() {
     for (FortuneWheelSlice* s : WheelSlices) s->Layout(SliceAngle);
 }
 
-bool FortuneWheel::CanSpinFree() const { return StoredDay(FreeSpinDayKey) != Today(); }
+// Later days only: a clock set back gives no spin again.
+bool FortuneWheel::CanSpinFree() const { return StoredDay(FreeSpinDayKey) < Today(); }
 
-bool FortuneWheel::CanSpinForAdvert() const { return !CanSpinFree() && StoredDay(AdvertSpinDayKey) != Today(); }
+bool FortuneWheel::CanSpinForAdvert() const {
+    return StoredDay(FreeSpinDayKey) == Today() && StoredDay(AdvertSpinDayKey) < Today();
+}
 
 bool FortuneWheel::Spin(SpinKind kind, int spinToIndex) {
     if (IsSpinning()) return false;

@@ -35,9 +35,9 @@ public:
 
     void Start() override;
 
-    /// Today's free spin is not used yet.
+    /// Today's free spin is not used yet (nor one on a later day: a clock set back gives none).
     bool CanSpinFree() const;
-    /// The free spin is used and today's advert spin is not.
+    /// Today's free spin is used and its advert spin is not.
     bool CanSpinForAdvert() const;
     /// Spins with today's free or advert spin (call the advert one after a
     /// watched advert); false when that spin is used or a spin runs.

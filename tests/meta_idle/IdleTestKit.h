@@ -13,6 +13,7 @@
 #include "services/ads/DummyAdvertisement.h"
 #include "ui/screens/ScreensManager.h"
 
+#include "engine/calendar/LocalCalendar.h"
 #include "engine/calendar/SystemClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Resources.h"
@@ -72,6 +73,7 @@ protected:
         engine::SystemClock::SetFixed(Start());
     }
     void TearDown() override {
+        engine::LocalCalendar::UseSystemZone();
         engine::SystemClock::UseReal();
         EngineFixture::TearDown();
     }

@@ -5,6 +5,8 @@
 
 #include "meta/idle/IdleCardUi.h"
 
+#include "engine/calendar/LocalCalendar.h"
+#include "engine/calendar/SystemTimeZone.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -266,4 +268,29 @@ TEST_F(IdleFixture, TheShippedCatalogueIsValidAndItsScreenShowsItsCards) {
         ASSERT_TRUE(w->CardData());
         EXPECT_EQ(w->levelInfoText->GetText(), "Level 1");
     }
+}
+
+TEST_F(IdleFixture, ADaylightSavingChangePaysTheTrueTimeAway) {
+    // Central European time: clocks go 02:00 -> 03:00 on 2026-03-29 and 03:00 -> 02:00 on 2026-10-25.
+    auto berlin = std::make_shared<engine::SystemTimeZone>("CET-1CEST,M3.5.0,M10.5.0/3");
+    engine::LocalCalendar::SetZone(berlin);
+    Boot();
+    ASSERT_TRUE(idle->CardAddLevel(CardOf(IdleTypes::IdleMoneys)));
+    struct Case {
+        const char* what;
+        engine::DateTime collectedLocal, nowLocal;
+    };
+    // Wall clocks read 6 h 59 min and 4 h 59 min; 5 h 59 min passed each time: 5 hours of 10.
+    const Case cases[] = {
+        {"spring forward", engine::DateTime(2026, 3, 29, 0, 30), engine::DateTime(2026, 3, 29, 7, 29)},
+        {"fall back", engine::DateTime(2026, 10, 25, 0, 30), engine::DateTime(2026, 10, 25, 5, 29)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SystemClock::SetFixed(berlin->ToUtc(c.collectedLocal));
+        ASSERT_TRUE(idle->CollectIdleMoney(0)); // restarts the income clock
+        engine::SystemClock::SetFixed(berlin->ToUtc(c.nowLocal));
+        EXPECT_EQ(idle->CalculatePassiveIncome(1), 50);
+    }
+    engine::LocalCalendar::UseSystemZone();
 }
