@@ -38,7 +38,12 @@ void MonetizationController::Initialize() {
 void MonetizationController::ShowHub() { ScreensManager::Instance()->ShowScreen<MonetizationUiScreen>(); }
 void MonetizationController::ShowIdleScreen() { ScreensManager::Instance()->ShowScreen<IdleMainExampleUi>(); }
 void MonetizationController::ShowWheel() { ScreensManager::Instance()->ShowScreen<FortuneWheelScreen>(); }
-void MonetizationController::ShowShop() { ScreensManager::Instance()->ShowScreen<HorizontalShopScreen>(); }
+void MonetizationController::ShowShop() {
+    auto* shop = ScreensManager::Instance()->GetScreen<HorizontalShopScreen>();
+    if (!shop) return;
+    shop->_returnScreen = engine::ClassName<MonetizationUiScreen>(); // its BACK leads to the hub
+    ScreensManager::Instance()->ShowScreen(shop);
+}
 void MonetizationController::ShowPrivacy() { ScreensManager::Instance()->ShowScreen<ExamplePrivacyPolicyUI>(); }
 void MonetizationController::ShowGameScreen() { ScreensManager::Instance()->ShowScreen<GameScreen>(); }
 
