@@ -10,26 +10,24 @@
 //
 // Amounts must not be negative (an error, and Commit then refuses); a spend
 // added with Spend makes Commit refuse when its balance does not cover it.
-// Keys that record what the change was for (a claimed day's index) go into
-// the same save with Also, so the grant and its record never part.
 #include "economy/resources/CurrencyAccount.h"
 
-#include "engine/storage/SaveBatch.h"
+#include "engine/calendar/DateTime.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CurrencyTransaction {
 public:
     void Add(CurrencyAccount& account, int32_t amount);
     void Spend(CurrencyAccount& account, int32_t amount);
-    /// Writes `key` = `value` into the currency file in the same save.
-    template <class T>
-    void Also(std::string key, T value) {
-        _extras.push_back([key = std::move(key), value = std::move(value)](engine::SaveBatch& b) { b.Set(key, value); });
-    }
+    /// Another key of the same save file written with the balances (a count
+    /// of granted steps that must never disagree with what they paid).
+    void SetKey(const std::string& key, int32_t value);
+    /// The same for a date (when a claimed day was claimed).
+    void SetKey(const std::string& key, engine::DateTime value);
     /// Writes every change in one save and applies them; false (nothing
     /// changed) for a refused amount, a balance too small or a failed write.
     bool Commit();
@@ -42,6 +40,7 @@ private:
     };
     void Push(CurrencyAccount& account, int32_t amount, bool spend);
     std::vector<Change> _changes;
-    std::vector<std::function<void(engine::SaveBatch&)>> _extras;
+    std::vector<std::pair<std::string, int32_t>> _keys;
+    std::vector<std::pair<std::string, engine::DateTime>> _dateKeys;
     bool _refused = false;
 };

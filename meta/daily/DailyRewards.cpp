@@ -8,7 +8,6 @@
 #include "core/states/GameStateManager.h"
 #include "economy/resources/CurrencyAccount.h"
 #include "economy/resources/CurrencyTransaction.h"
-#include "economy/resources/ICurrencyReward.h"
 #include "economy/resources/IHasAmount.h"
 #include "economy/resources/RewardSO.h"
 #include "ui/screens/ScreensManager.h"
@@ -176,12 +175,10 @@ bool DailyRewardManager::RewardClaimed() {
         return false;
     }
     const std::shared_ptr<RewardSO>& reward = gameData->Rewards()[index];
-    auto* currency = dynamic_cast<ICurrencyReward*>(reward.get());
-    if (CurrencyAccount* account = currency ? currency->Account() : nullptr) {
-        CurrencyTransaction grant;
-        grant.Add(*account, currency->AmountToAdd());
-        grant.Also(GrantedCountKey, index + 1);
-        grant.Also(GrantedDateKey, now);
+    CurrencyTransaction grant;
+    if (reward->AddToTransaction(grant)) {
+        grant.SetKey(GrantedCountKey, index + 1);
+        grant.SetKey(GrantedDateKey, now);
         if (!grant.Commit()) {
             engine::Log::Error("Daily reward " + std::to_string(index + 1) + " could not be saved; nothing was granted");
             return false;
