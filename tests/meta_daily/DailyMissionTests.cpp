@@ -236,7 +236,9 @@ TEST_F(DailyMissionTest, ClaimingOnTheScreenPaysOnceAndBringsAKindThatWasNotActi
     std::set<std::string> after;
     for (const auto& m : Missions()->ActiveMissions()) after.insert(m->Type());
     EXPECT_EQ(after.count(doneType), 0u);
-    for (const std::string& t : after)
-        if (!before.count(t)) EXPECT_EQ(t, "Test/C") << "the replacement was a kind already active";
+    std::string idle; // the one kind that was not active
+    for (const char* t : {"Test/A", "Test/B", "Test/C"})
+        if (!before.count(t)) idle = t;
+    EXPECT_EQ(after.count(idle), 1u) << "the replacement was not the kind that was idle";
     EXPECT_EQ(screen->Elements().size(), 2u) << "the replacement got no row";
 }
