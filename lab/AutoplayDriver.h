@@ -4,8 +4,9 @@
 // pressing and dragging on the touch area, stops the fatality's indicator,
 // closes a simulated advert once it may, and taps next on the result
 // screens, taking the plain side and the advert side of a reward choice in
-// turn; with enough keys it opens the chest room from the menu and taps its
-// chests. Every press is an engine::Input event, so the UI, the touch
+// turn; it claims the daily reward and completed daily missions, and with
+// enough keys opens the chest room from the menu and taps its chests.
+// Every press is an engine::Input event, so the UI, the touch
 // area and the fighter's steering read it exactly as a real touch; in the
 // window it is an attract mode.
 //
@@ -32,6 +33,8 @@ class SimulatedAdView;
 class PrivacyPolicyPopup;
 class RewardPopupChooseReward;
 class ChestRoomScreenBase;
+class DailyMissionExampleUi;
+class ScreenBase;
 class CharacterBase;
 class Level;
 class FatalityStartScreen;
@@ -103,6 +106,9 @@ private:
     void Consent(PrivacyPolicyPopup* popup);
     void Choose(RewardPopupChooseReward* popup);
     void ChestRoom(ChestRoomScreenBase* room);
+    /// The menu's missions button when a mission waits to be claimed.
+    engine::Button* MissionsButtonToClaim(ScreenBase* menu);
+    void Missions(DailyMissionExampleUi* screen);
     void TapAt(glm::vec2 screen);
     void SetSteer(Steer steer);
     void PointerDown(glm::vec2 at);
