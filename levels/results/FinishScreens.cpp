@@ -123,6 +123,10 @@ void FinishWinScreen::CloseChoice() {
     if (!_choice) return;
     if (engine::Object::IsAlive(_choice->chooseRewardPanelBase)) _choice->chooseRewardPanelBase->OnSpecialClaimed.Remove(_specialToken);
     _specialToken = {};
+    if (!ScreensManager::HasInstance()) {
+        _choice = nullptr;
+        return;
+    }
     const auto& shown = ScreensManager::Instance()->ShowedPopups();
     if (std::find(shown.begin(), shown.end(), _choice) != shown.end()) ScreensManager::Instance()->HidePopup(_choice);
     _choice = nullptr;
