@@ -10,6 +10,8 @@
 void CurrencyTransaction::Add(CurrencyAccount& account, int32_t amount) { Push(account, amount, false); }
 void CurrencyTransaction::Spend(CurrencyAccount& account, int32_t amount) { Push(account, amount, true); }
 
+void CurrencyTransaction::SetKey(const std::string& key, int32_t value) { _keys.emplace_back(key, value); }
+
 void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool spend) {
     if (amount < 0) {
         engine::Log::Error(account.AccountName() + ": can't " + (spend ? "spend" : "add") + " a negative amount (" +
@@ -23,10 +25,12 @@ void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool sp
 bool CurrencyTransaction::Commit() {
     std::vector<Change> changes = std::move(_changes);
     _changes.clear();
+    std::vector<std::pair<std::string, int32_t>> keys = std::move(_keys);
+    _keys.clear();
     const bool refused = _refused;
     _refused = false;
     if (refused) return false;
-    if (changes.empty()) return true;
+    if (changes.empty() && keys.empty()) return true;
 
     // One account may appear more than once: sum its changes first.
     std::map<CurrencyAccount*, int64_t> deltas;
@@ -44,6 +48,7 @@ bool CurrencyTransaction::Commit() {
         balances[a] = a->BalanceAfter(deltas[a]);
         batch.Set(a->SaveKey(), balances[a]);
     }
+    for (const auto& [key, value] : keys) batch.Set(key, value);
     if (!batch.Commit()) {
         engine::Log::Error("CurrencyTransaction: the balance changes could not be saved; no balance changed");
         return false;

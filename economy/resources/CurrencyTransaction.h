@@ -13,12 +13,17 @@
 #include "economy/resources/CurrencyAccount.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CurrencyTransaction {
 public:
     void Add(CurrencyAccount& account, int32_t amount);
     void Spend(CurrencyAccount& account, int32_t amount);
+    /// Another key of the same save file written with the balances (a count
+    /// of granted steps that must never disagree with what they paid).
+    void SetKey(const std::string& key, int32_t value);
     /// Writes every change in one save and applies them; false (nothing
     /// changed) for a refused amount, a balance too small or a failed write.
     bool Commit();
@@ -31,5 +36,6 @@ private:
     };
     void Push(CurrencyAccount& account, int32_t amount, bool spend);
     std::vector<Change> _changes;
+    std::vector<std::pair<std::string, int32_t>> _keys;
     bool _refused = false;
 };
