@@ -180,7 +180,14 @@ struct PhysicsWorld::Impl {
     int stepHook = 0, renderHook = 0;
 
     explicit Impl(PhysicsWorld* owner, const PhysicsSettings& s) : self(owner), settings(s) {
-        config = std::make_unique<btDefaultCollisionConfiguration>();
+        // Bullet's default pools (4,096 contact manifolds and collision
+        // algorithms, 4.4 MB, all touched at start) are sized for big scenes;
+        // a duel or a level keeps under 150 manifolds, and past a pool Bullet
+        // falls back to the heap.
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        config = std::make_unique<btDefaultCollisionConfiguration>(pools);
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -1408,7 +1415,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center, const g
 }
 
 void PhysicsWorld::CollectDebugLines(std::vector<DebugLine>& out, PhysicsDebugDraw what) {
-    _impl->PrepareQuery();
+    // Poses only: the broadphase's bounds are left to the steps, so that
+    // drawing the lines does not change what the next step finds.
+    _impl->Sync(true);
     DebugDrawer drawer;
     drawer.out = &out;
     _impl->world->setDebugDrawer(&drawer);
