@@ -28,10 +28,10 @@ MIN_FORCE = 50
 # Slow motion after a strong hit: scale, easing in (real s), hold (real s).
 HIT_SLOWMO = {"TimeScale": 0.25, "SwitchDuration": 0.12}
 HIT_SLOWMO_HOLD = 0.45
-# Real seconds a strong hit freezes the fight before its slow motion. Off: the
-# freeze runs through the time scale, and at a fiftieth of normal speed the
-# ragdolls' balance is thrown about (fighters leave the camera's frame).
-HIT_STOP = 0
+# Real seconds a strong hit freezes the fight before its slow motion (3 frames
+# at 60 per second): game time stands still, so no physics step is taken and
+# the bodies keep their state.
+HIT_STOP = 0.05
 # Camera shake of a knock-out blow (m, real s); weaker hits shake less.
 HIT_SHAKE = (0.12, 0.25)
 
@@ -55,7 +55,9 @@ INDICATOR_SWEEP = 0.9
 # on the result screens between the title and the buttons.
 CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], "_outOfShotHeight": -1.2, "_resultSafeFrame": [0.15, 0.22, 0.85, 0.75],
                   "_framingMargin": 0.06, "_minPullBack": -1.5, "_maxPullBack": 25, "_pullOutSpeed": 12, "_pullInSpeed": 1.2, "_orbitSpeed": 2.5,
-                  "_orbitDeadZone": 25}
+                  "_orbitDeadZone": 25,
+                  # A strong hit's slow motion closes the shot in (metres, fully at this time scale).
+                  "_slowMotionPullIn": 0.7, "_slowMotionFullAtScale": 0.3}
 
 FIGHTER_X = 1.6  # each fighter starts this far from the arena's centre
 # The arena: a raised floor along the duel line (x) with death zones beyond its edges.
