@@ -46,7 +46,9 @@ FATALITY_TIMEOUT = 8
 # Grade bands of the indicator, ascending, covering 0..1: the green middle is Perfect.
 GRADES = [("Bad", 0.28, 1), ("Medium", 0.42, 2), ("Perfect", 0.58, 3), ("Medium", 0.72, 2), ("Bad", 1.0, 1)]
 GRADE_COLOURS = {"Bad": "#D8342A", "Medium": "#F2B632", "Perfect": "#3CCB5A"}
-GRADE_TEXTS = [("Perfect", "PERFECT!", "#5CFF7A"), ("Medium", "GOOD", "#FFD45A"), ("Bad", "MISSED", "#FF6B5A")]
+# Grade, English text, colour and localization key (tools/localize_screens.py has the texts).
+GRADE_TEXTS = [("Perfect", "PERFECT!", "#5CFF7A", "ui_grade_perfect"), ("Medium", "GOOD", "#FFD45A", "ui_grade_good"),
+               ("Bad", "MISSED", "#FF6B5A", "ui_grade_missed")]
 # Real seconds of one full sweep of the indicator.
 INDICATOR_SWEEP = 0.9
 
@@ -58,6 +60,10 @@ CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], 
                   "_orbitDeadZone": 25,
                   # A strong hit's slow motion closes the shot in (metres, fully at this time scale).
                   "_slowMotionPullIn": 0.7, "_slowMotionFullAtScale": 0.3}
+
+# A level with a tutorial hint keeps the fighters above it: the hint stands
+# over the bottom third of the screen (176..268 of 720 units, tools/make_duel_hud.py).
+HINT_SAFE_FRAME = [0.1, 0.33, 0.9, 0.69]
 
 FIGHTER_X = 1.6  # each fighter starts this far from the arena's centre
 # The arena: a raised floor along the duel line (x) with death zones beyond its edges.
@@ -348,7 +354,7 @@ def fatality_screen():
             {"type": "FatalityStartScreen", "fields": {
                 "screenCanvas": ref("."), "raycaster": ref("."), "animators": [ref(".")],
                 "_successfulAction": ref("Safe/Meter"),
-                "_successActionTextInfos": [{"Type": t, "Text": s, "Color": c} for t, s, c in GRADE_TEXTS],
+                "_successActionTextInfos": [{"Type": t, "Text": s, "Color": c, "Key": k} for t, s, c, k in GRADE_TEXTS],
                 "_stopButton": ref("Safe/StopButton"),
                 "_actionText": ref("Safe/Result/Text"),
                 "_completeActionSwitcher": {"enabledSceneObjects": [ref("Safe/Result")],
@@ -507,7 +513,7 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
             {"name": "CameraTarget", "components": [{"type": "CameraTargetController", "fields": {
                 "_minDistance": 2, "_cameraPositionOffset": 0.15, "_cameraPositionSpeed": 1.5,
                 "_startCameraPositionOffset": 4, "_startMovementDuration": 1,
-                **CAMERA_FRAMING}}]},
+                **CAMERA_FRAMING, **({"_safeFrame": HINT_SAFE_FRAME} if tutorial != "None" else {})}}]},
             finish,
             fatality,
             weapons,
