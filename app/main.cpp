@@ -17,6 +17,7 @@
 #include "lab/AutoplayDriver.h"
 #include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
+#include "lab/DailyRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "media/assets/GuidMapper.h"
@@ -334,6 +335,9 @@ int main(int argc, char** argv) {
     if (options.autoplay || (player && player->GetReplay().Header.Autoplay))
         AutoplayDriver::Instance()->Shopper().enabled = player ? player->GetReplay().Header.Shopper : options.shopper;
     engine.AddReportSection("skins", SkinsReport);
+    DailyRunStatistics daily;
+    daily.Attach();
+    engine.AddReportSection("daily", [&daily] { return daily.Report(); });
     if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;

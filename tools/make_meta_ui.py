@@ -115,12 +115,14 @@ def idle_card(i):
                     "button": {"ref": base[:-1]}, "backgroundImage": {"ref": base[:-1]},
                     "headerText": {"ref": base + "Header"}, "levelInfoText": {"ref": base + "Level"},
                     "priceText": {"ref": base + "Price/Text"}, "iconImage": {"ref": base + "Icon"},
+                    "effectText": {"ref": base + "Effect"},
                     "coinPriceSwitcher": {"enabledSceneObjects": [{"ref": base + "Price/CoinIcon"}],
                                           "disabledSceneObjects": [{"ref": base + "Price/AdIcon"}]}}},
                 children=[
                     node("Header", rect([0, 1], [1, 1], [0.5, 1], [0, -14], [-20, 40]), text("", 30)),
-                    node("Icon", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -66], [140, 140]), image("#FFFFFF", None, aspect=True)),
-                    node("Level", rect([0, 0], [1, 0], [0.5, 0], [0, 72], [-20, 36]), text("", 24, "#C8D4FF")),
+                    node("Icon", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -60], [120, 120]), image("#FFFFFF", None, aspect=True)),
+                    node("Effect", rect([0, 0], [1, 0], [0.5, 0], [0, 104], [-16, 30]), text("", 21, "#FFE08A")),
+                    node("Level", rect([0, 0], [1, 0], [0.5, 0], [0, 70], [-20, 34]), text("", 24, "#C8D4FF")),
                     price])
     return card
 

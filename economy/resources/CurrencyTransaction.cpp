@@ -11,6 +11,7 @@ void CurrencyTransaction::Add(CurrencyAccount& account, int32_t amount) { Push(a
 void CurrencyTransaction::Spend(CurrencyAccount& account, int32_t amount) { Push(account, amount, true); }
 
 void CurrencyTransaction::SetKey(const std::string& key, int32_t value) { _keys.emplace_back(key, value); }
+void CurrencyTransaction::SetKey(const std::string& key, engine::DateTime value) { _dateKeys.emplace_back(key, value); }
 
 void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool spend) {
     if (amount < 0) {
@@ -27,10 +28,12 @@ bool CurrencyTransaction::Commit() {
     _changes.clear();
     std::vector<std::pair<std::string, int32_t>> keys = std::move(_keys);
     _keys.clear();
+    std::vector<std::pair<std::string, engine::DateTime>> dateKeys = std::move(_dateKeys);
+    _dateKeys.clear();
     const bool refused = _refused;
     _refused = false;
     if (refused) return false;
-    if (changes.empty() && keys.empty()) return true;
+    if (changes.empty() && keys.empty() && dateKeys.empty()) return true;
 
     // One account may appear more than once: sum its changes first.
     std::map<CurrencyAccount*, int64_t> deltas;
@@ -49,6 +52,7 @@ bool CurrencyTransaction::Commit() {
         batch.Set(a->SaveKey(), balances[a]);
     }
     for (const auto& [key, value] : keys) batch.Set(key, value);
+    for (const auto& [key, value] : dateKeys) batch.Set(key, value);
     if (!batch.Commit()) {
         engine::Log::Error("CurrencyTransaction: the balance changes could not be saved; no balance changed");
         return false;

@@ -12,6 +12,8 @@
 // added with Spend makes Commit refuse when its balance does not cover it.
 #include "economy/resources/CurrencyAccount.h"
 
+#include "engine/calendar/DateTime.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,6 +26,8 @@ public:
     /// Another key of the same save file written with the balances (a count
     /// of granted steps that must never disagree with what they paid).
     void SetKey(const std::string& key, int32_t value);
+    /// The same for a date (when a claimed day was claimed).
+    void SetKey(const std::string& key, engine::DateTime value);
     /// Writes every change in one save and applies them; false (nothing
     /// changed) for a refused amount, a balance too small or a failed write.
     bool Commit();
@@ -37,5 +41,6 @@ private:
     void Push(CurrencyAccount& account, int32_t amount, bool spend);
     std::vector<Change> _changes;
     std::vector<std::pair<std::string, int32_t>> _keys;
+    std::vector<std::pair<std::string, engine::DateTime>> _dateKeys;
     bool _refused = false;
 };

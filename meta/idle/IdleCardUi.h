@@ -25,6 +25,8 @@ public:
     engine::Text* headerText = nullptr;
     engine::Text* levelInfoText = nullptr;
     engine::Text* priceText = nullptr;
+    /// What the card's level gives now (may be absent).
+    engine::Text* effectText = nullptr;
     engine::UiImage* backgroundImage = nullptr;
     engine::UiImage* iconImage = nullptr;
     /// On: the coin price shows; off: the advert offer shows.
@@ -32,8 +34,8 @@ public:
 
     /// Binds the widget to a card (nullptr hides it).
     void Initialize(IdleCard* card);
-    /// Shows the card's state with the level text format of the settings.
-    void UpdateCard(const std::string& levelFormat);
+    /// Shows the card's state with the level text format of the settings and what its level gives.
+    void UpdateCard(const std::string& levelFormat, const std::string& effect = {});
     IdleCard* CardData() const { return cardData; }
     void OnDestroy() override;
 

@@ -196,6 +196,14 @@ bool IdleController::CardAddLevel(IdleCard& card, int32_t price) {
 
 // ---------------------------------------------------------------- income
 
+std::string IdleController::EffectText(const std::string& type) const {
+    if (type != IdleTypes::IdleMoneys) return {};
+    const int32_t level = playerData->GetIdleLevel(type);
+    const IdleCardConfig* config = Settings().GetIdleConfig(type);
+    if (level <= 0 || !config) return "Earns coins while you are away";
+    return std::to_string(int64_t(std::trunc(double(config->Modificator(level))))) + " coins an hour";
+}
+
 int32_t IdleController::CalculatePassiveIncome(int32_t moneyIdleLevel) const {
     if (moneyIdleLevel <= 0) return 0;
     const IdleCardConfig* config = Settings().GetIdleConfig(IdleTypes::IdleMoneys);

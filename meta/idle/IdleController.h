@@ -70,6 +70,8 @@ public:
     bool BuyCard(IdleCard& card);
     bool IsEnoughMoneyToUnlock(const IdleCardConfig& config, int32_t level) const;
 
+    /// What the card of `type` gives at its stored level, for its widget ("5 coins an hour"); empty for others.
+    std::string EffectText(const std::string& type) const;
     const Cards_t& Cards() const { return idleCards; }
     IdleCard* FindCard(const std::string& type) const;
     const IdleSettings& Settings() const;

@@ -77,6 +77,7 @@ void IdleCardUi::Reflect(engine::Reflector<IdleCardUi>& r) {
         .Field("headerText", &IdleCardUi::headerText)
         .Field("levelInfoText", &IdleCardUi::levelInfoText)
         .Field("priceText", &IdleCardUi::priceText)
+        .Field("effectText", &IdleCardUi::effectText)
         .Field("backgroundImage", &IdleCardUi::backgroundImage)
         .Field("iconImage", &IdleCardUi::iconImage)
         .Field("coinPriceSwitcher", &IdleCardUi::coinPriceSwitcher);
@@ -101,10 +102,11 @@ void IdleCardUi::OnClick() {
     cardData->TryBuyCard();
 }
 
-void IdleCardUi::UpdateCard(const std::string& levelFormat) {
+void IdleCardUi::UpdateCard(const std::string& levelFormat, const std::string& effect) {
     if (!cardData) return;
     const IdleCardUpdateData d = cardData->dynamicData.GetUpdateData(levelFormat);
     if (levelInfoText) levelInfoText->SetText(d.levelText);
+    if (effectText) effectText->SetText(effect);
     if (priceText) priceText->SetText(d.priceText);
     switch (d.state) {
     case IdleCardStates::ADS: coinPriceSwitcher.SwitchActivity(false); break;
@@ -153,6 +155,7 @@ void IdleUi::UpdateCards() {
     for (IdleCardUi* w : idleCards) {
         if (!w || !w->CardData()) continue;
         for (const auto& c : cards)
-            if (c->staticData.type == w->CardData()->staticData.type) w->UpdateCard(format);
+            if (c->staticData.type == w->CardData()->staticData.type)
+                w->UpdateCard(format, IdleController::Instance()->EffectText(c->staticData.type));
     }
 }

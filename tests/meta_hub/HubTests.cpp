@@ -4,6 +4,7 @@
 // BACK returns to the hub; the privacy screen goes back by itself once
 // consent is settled, having listened for it once.
 #include "../support/EngineFixture.h"
+#include "../support/ReturningPlayer.h"
 
 #include "core/states/ChangeGameStateButton.h"
 #include "levels/results/GameScreen.h"
@@ -41,7 +42,8 @@ glm::vec2 Middle(engine::Component* c) {
 class HubTest : public EngineFixture {
 protected:
     void Boot(bool consented = true) {
-        if (consented) engine::SaveStore::Save(PrivacyPolicyManager::AcceptStorageKey, true);
+        // Consented: a returning player, who also claimed today's daily reward, so no popup covers the menu.
+        if (consented) returning_player::Save();
         ASSERT_TRUE(engine::LoadScene("Main"));
         Frames(60);
     }
