@@ -6,8 +6,8 @@ each to the hub and from the hub to the menu. Before each step it looks at
 the colour under a known spot of the expected screen, so a tap that led
 nowhere fails the tour.
 
-The save folder is prepared as a returning player's: consent given, some
-coins, the income card at level 1 and its last collection hours ago, so the
+The save folder is prepared as a returning player's: consent given, today's
+daily reward claimed, some coins, the income card at level 1 and its last collection hours ago, so the
 idle screen opens with the income popup (its x3 and plain collect buttons).
 With --shots DIR it writes DIR/hub.png, idle-popup.png, idle-cards.png and
 wheel-spin.png (the wheel mid-spin).
@@ -65,6 +65,10 @@ def prepare(folder):
     write("IdleData.sav", {"idle_level_Moneys": {"type": "int", "value": 1},
                            "last_receive_income_time": {"type": "date", "value": away.strftime("%Y-%m-%dT%H:%M:%SZ")}})
     write("SaveFile.sav", {"is_privacy_policy_accepted": {"type": "bool", "value": True}})
+    # Today's daily reward already claimed (local wall time, as the game keeps it), so its popup stays away.
+    write("DailyRewardPlayerData.sav", {"NEXT_TO_RECEIVE_INDEX": {"type": "int", "value": 1},
+                                        "LAST_RECEIVE_DATE_TIME": {"type": "date",
+                                                                   "value": datetime.datetime.now().strftime("%Y-%m-%dT%H:%M:%SZ")}})
 
 
 def main():
