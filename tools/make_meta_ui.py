@@ -81,6 +81,8 @@ def tile(name, label, icon, color):
 HUB_TILES = [
     ("idleButton", "Idle", "IDLE INCOME", "Sprites/idle_income.png", "#2F6FB0"),
     ("wheelButton", "Wheel", "LUCKY WHEEL", "Sprites/hub_wheel.png", "#C0502F"),
+    ("dailyRewardsButton", "Daily", "DAILY REWARD", "Sprites/hub_daily.png", "#D08A2A"),
+    ("dailyMissionsButton", "Missions", "MISSIONS", "Sprites/hub_missions.png", "#2F8F8F"),
     ("shopButton", "Skins", "SKINS", "Sprites/Skins/brawler.png", "#7A4FD0"),
     ("policyButton", "Privacy", "PRIVACY", "Sprites/checkmark.png", "#3A8A6A"),
 ]

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Tours the meta features in the game's window with the real X pointer, as
 a player would: MORE on the menu opens the hub, then each feature (idle
-income, the lucky wheel, the skins, privacy) one tap further, and BACK from
-each to the hub and from the hub to the menu. Before each step it looks at
+income, the lucky wheel, the daily missions, the skins, privacy) one tap
+further, and BACK (or the missions' close) from each to the hub and from the
+hub to the menu. Today's daily reward is claimed, so its tile waits for tomorrow. Before each step it looks at
 the colour under a known spot of the expected screen, so a tap that led
 nowhere fails the tour.
 
 The save folder is prepared as a returning player's: consent given, today's
-daily reward claimed, some coins, the income card at level 1 and its last collection hours ago, so the
-idle screen opens with the income popup (its x3 and plain collect buttons).
+daily reward claimed, some coins, the income card at level 1 and its last
+collection hours ago, so the idle screen opens with the income popup (its x3
+and plain collect buttons).
 With --shots DIR it writes DIR/hub.png, idle-popup.png, idle-cards.png and
 wheel-spin.png (the wheel mid-spin).
 
@@ -34,7 +36,9 @@ MORE = (0.097, 0.622)
 HUB_BACK = (0.234, 0.094)
 WHEEL_BACK = (0.143, 0.094)
 SHOP_BACK = (0.448, 0.065)
-TILES = {"idle": (0.294, 0.417), "wheel": (0.488, 0.417), "skins": (0.681, 0.417), "privacy": (0.294, 0.653)}
+TILES = {"idle": (0.294, 0.417), "wheel": (0.488, 0.417), "daily": (0.681, 0.417),
+         "missions": (0.294, 0.653), "skins": (0.488, 0.653), "privacy": (0.681, 0.653)}
+MISSIONS_CLOSE = (0.825, 0.157)
 COLLECT = (0.500, 0.722)
 SPIN = (0.630, 0.444)
 # What each screen shows at a spot off its texts: (spot, colour).
@@ -44,6 +48,7 @@ SEEN = {
     "idle": ((0.395, 0.420), (52, 84, 150)),         # the income card's face
     "idle-popup": ((0.405, 0.628), (47, 168, 90)),   # COLLECT x3
     "wheel": ((0.505, 0.444), (224, 80, 60)),        # SPIN
+    "missions": ((0.681, 0.308), (55, 117, 203)),    # the first mission's SKIP
     "skins": ((0.455, 0.923), (224, 154, 42)),       # Unlock random
     "privacy": ((0.360, 0.751), (58, 123, 213)),     # READ THE POLICY
 }
@@ -65,10 +70,10 @@ def prepare(folder):
     write("IdleData.sav", {"idle_level_Moneys": {"type": "int", "value": 1},
                            "last_receive_income_time": {"type": "date", "value": away.strftime("%Y-%m-%dT%H:%M:%SZ")}})
     write("SaveFile.sav", {"is_privacy_policy_accepted": {"type": "bool", "value": True}})
-    # Today's daily reward already claimed (local wall time, as the game keeps it), so its popup stays away.
-    write("DailyRewardPlayerData.sav", {"NEXT_TO_RECEIVE_INDEX": {"type": "int", "value": 1},
-                                        "LAST_RECEIVE_DATE_TIME": {"type": "date",
-                                                                   "value": datetime.datetime.now().strftime("%Y-%m-%dT%H:%M:%SZ")}})
+    # Today's daily reward claimed already (local wall time), so no popup covers the menu at start.
+    write("DailyRewardPlayerData.sav", {
+        "LAST_RECEIVE_DATE_TIME": {"type": "date", "value": datetime.datetime.now().strftime("%Y-%m-%dT%H:%M:%SZ")},
+        "NEXT_TO_RECEIVE_INDEX": {"type": "int", "value": 1}})
 
 
 def main():
@@ -126,6 +131,10 @@ def main():
         shot("wheel-spin")
         time.sleep(5)
         tap(WHEEL_BACK)
+        see("hub")
+        tap(TILES["missions"])
+        see("missions")
+        tap(MISSIONS_CLOSE)
         see("hub")
         tap(TILES["skins"], 1.0)
         see("skins")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the meta features' pictures of data/Sprites: the idle card's face
 (blue, grey when locked) and its coin stack (with a grey locked version),
-the wheel's rim and pointer, and the hub's wheel symbol."""
+the wheel's rim and pointer, and the hub's wheel, calendar and target symbols."""
 import math
 
 from make_sprites import coverage, rounded, write_png
@@ -76,6 +76,31 @@ def hub_wheel(s):
 
 
 
+def calendar(s):
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        page = max(abs(px - s / 2) - 0.38 * s, abs(py - 0.56 * s) - 0.34 * s)
+        top = max(abs(px - s / 2) - 0.38 * s, abs(py - 0.3 * s) - 0.08 * s)
+        rings = min(math.hypot(px - cx * s, py - 0.2 * s) - 0.05 * s for cx in (0.32, 0.68))
+        d = min(page, rings)
+        # Holes: the day squares.
+        for i in range(3):
+            for j in range(2):
+                cx, cy = (0.3 + 0.2 * i) * s, (0.56 + 0.17 * j) * s
+                if max(abs(px - cx), abs(py - cy)) < 0.06 * s and top > 0:
+                    d = max(d, 0.06 * s - max(abs(px - cx), abs(py - cy)))
+        return (255, 255, 255, 255 * coverage(d))
+    return pixel
+
+
+def target(s):
+    def pixel(x, y):
+        r = math.hypot(x + 0.5 - s / 2, y + 0.5 - s / 2)
+        d = min(abs(r - 0.4 * s) - 0.05 * s, abs(r - 0.24 * s) - 0.05 * s, r - 0.08 * s)
+        return (255, 255, 255, 255 * coverage(d))
+    return pixel
+
+
 def main():
     for name, shape in (("idle_income", coin_stack),):
         write_png(name + ".png", 96, 96, shape(96))
@@ -85,6 +110,8 @@ def main():
     write_png("wheel_rim.png", 256, 256, disc(256))
     write_png("wheel_pointer.png", 64, 64, pointer(64))
     write_png("hub_wheel.png", 64, 64, hub_wheel(64))
+    write_png("hub_daily.png", 64, 64, calendar(64))
+    write_png("hub_missions.png", 64, 64, target(64))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,11 @@
 #include "meta/hub/OpenMonetizationButton.h"
 
 #include "levels/results/GameScreen.h"
+#include "meta/daily/BaseDailyRewardScreen.h"
+#include "meta/daily/DailyRewardManager.h"
 #include "meta/idle/IdleController.h"
+#include "meta/missions/DailyMissionExampleUi.h"
+#include "meta/missions/DailyMissionManager.h"
 #include "meta/shop/ShopScreenBase.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyManager.h"
@@ -31,6 +35,7 @@ ENGINE_REGISTER(OpenMonetizationButton)
 // ---------------------------------------------------------------- controller
 
 void MonetizationController::Initialize() {
+    DailyMissionManager::Instance()->DummyCall();
     IdleController::Instance()->DummyCall();
     PrivacyPolicyManager::Instance()->DummyCall();
 }
@@ -38,6 +43,8 @@ void MonetizationController::Initialize() {
 void MonetizationController::ShowHub() { ScreensManager::Instance()->ShowScreen<MonetizationUiScreen>(); }
 void MonetizationController::ShowIdleScreen() { ScreensManager::Instance()->ShowScreen<IdleMainExampleUi>(); }
 void MonetizationController::ShowWheel() { ScreensManager::Instance()->ShowScreen<FortuneWheelScreen>(); }
+void MonetizationController::ShowDailyMissions() { ScreensManager::Instance()->ShowPopup<DailyMissionExampleUi>(); }
+bool MonetizationController::ShowDailyRewards() { return DailyRewardManager::Instance()->StartDailyReward(true); }
 void MonetizationController::ShowShop() {
     auto* shop = ScreensManager::Instance()->GetScreen<HorizontalShopScreen>();
     if (!shop) return;
@@ -58,6 +65,7 @@ void MonetizationUiScreen::Reflect(engine::Reflector<MonetizationUiScreen>& r) {
         .Field("rewardsButton", &MonetizationUiScreen::rewardsButton)
         .Field("policyButton", &MonetizationUiScreen::policyButton)
         .Field("wheelButton", &MonetizationUiScreen::wheelButton)
+        .Field("dailyRewardsButton", &MonetizationUiScreen::dailyRewardsButton)
         .Field("shopButton", &MonetizationUiScreen::shopButton)
         .Field("closeButton", &MonetizationUiScreen::closeButton);
 }
@@ -68,13 +76,35 @@ void MonetizationUiScreen::Create() {
         if (button) button->onClick.AddListener([show] { (MonetizationController::Instance()->*show)(); });
     };
     bind(idleButton, &MonetizationController::ShowIdleScreen);
+    bind(dailyMissionsButton, &MonetizationController::ShowDailyMissions);
     bind(policyButton, &MonetizationController::ShowPrivacy);
     bind(wheelButton, &MonetizationController::ShowWheel);
     bind(shopButton, &MonetizationController::ShowShop);
     bind(closeButton, &MonetizationController::ShowGameScreen);
+    if (dailyRewardsButton)
+        dailyRewardsButton->onClick.AddListener([this] {
+            MonetizationController::Instance()->ShowDailyRewards();
+            Refresh();
+        });
     // Features of other screens join as they come; a button without one stays hidden.
-    for (engine::Button* b : {dailyMissionsButton, chestRoomButton, chooseRewardButton, progressButton, rewardsButton})
+    for (engine::Button* b : {chestRoomButton, chooseRewardButton, progressButton, rewardsButton})
         if (b) b->GetSceneObject()->SetActive(false);
+    // A claim made in the popup over the hub.
+    DailyRewardManager::Instance()->OnRewardClaimed.Add(this, [this](const DailyRewardInfoStruct&) { Refresh(); });
+}
+
+bool MonetizationUiScreen::Show() {
+    if (!ScreenBase::Show()) return false;
+    Refresh();
+    return true;
+}
+
+void MonetizationUiScreen::OnDestroy() {
+    if (DailyRewardManager::HasInstance()) DailyRewardManager::Instance()->OnRewardClaimed.RemoveAll(this);
+}
+
+void MonetizationUiScreen::Refresh() {
+    if (dailyRewardsButton) dailyRewardsButton->SetInteractable(DailyRewardManager::Instance()->IsRewardDue());
 }
 
 // ---------------------------------------------------------------- feature screen base

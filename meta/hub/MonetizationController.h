@@ -1,6 +1,6 @@
 #pragma once
-// Opens the meta feature screens. Created at start (it brings the idle
-// income and the privacy managers into being), it does not show the hub
+// Opens the meta feature screens. Created at start (it brings the daily
+// missions, idle income and privacy managers into being), it does not show the hub
 // then: the level's menu stays, and the hub opens from its button.
 #include "core/bootstrap/SingletonBehaviour.h"
 
@@ -18,6 +18,10 @@ public:
     void ShowHub();
     void ShowIdleScreen();
     void ShowWheel();
+    /// The missions popup over the hub.
+    void ShowDailyMissions();
+    /// Today's daily reward popup; false (nothing shown) when none is due.
+    bool ShowDailyRewards();
     void ShowShop();
     void ShowPrivacy();
     /// Back to the level's menu.

@@ -1,7 +1,7 @@
 // The meta features hub in the game's own scene, driven by taps on the
 // screen: the level's menu stays up at start with PLAY, its MORE button
 // opens the hub, each feature is one more tap, and every feature screen's
-// BACK returns to the hub; the privacy screen goes back by itself once
+// BACK returns to the hub (the missions and daily reward popups close onto it); the privacy screen goes back by itself once
 // consent is settled, having listened for it once.
 #include "../support/EngineFixture.h"
 #include "../support/ReturningPlayer.h"
@@ -14,12 +14,15 @@
 #include "meta/hub/MonetizationController.h"
 #include "meta/hub/MonetizationUiScreen.h"
 #include "meta/hub/OpenMonetizationButton.h"
+#include "meta/daily/BaseDailyRewardScreen.h"
 #include "meta/idle/IdleController.h"
+#include "meta/missions/DailyMissionExampleUi.h"
 #include "meta/shop/ShopScreenBase.h"
 #include "services/privacy/PrivacyPolicyManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "ui/screens/ScreensManager.h"
 
+#include "engine/calendar/SystemClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -41,6 +44,10 @@ glm::vec2 Middle(engine::Component* c) {
 
 class HubTest : public EngineFixture {
 protected:
+    void TearDown() override {
+        engine::SystemClock::UseReal();
+        EngineFixture::TearDown();
+    }
     void Boot(bool consented = true) {
         // Consented: a returning player, who also claimed today's daily reward, so no popup covers the menu.
         if (consented) returning_player::Save();
@@ -139,4 +146,36 @@ TEST_F(HubTest, ThePrivacyScreenListensForConsentOnceAndReturnsWhenItIsSettled) 
     EXPECT_TRUE(privacy->IsAccepted());
     EXPECT_EQ(privacy->OnAccepted.Count(), listeners);
     EXPECT_EQ(Current(), "MonetizationUiScreen");
+}
+
+TEST_F(HubTest, MissionsAndTheDailyRewardOpenOverTheHubAndCloseBackToIt) {
+    Boot(); // today's reward claimed already
+    Tap(MoreButton());
+    ASSERT_EQ(Current(), "MonetizationUiScreen");
+    auto shown = [&](const std::string& name) {
+        for (PopupBase* p : Screens()->ShowedPopups())
+            if (p->ScreenName() == name) return true;
+        return false;
+    };
+    Tap(Hub()->dailyMissionsButton);
+    ASSERT_TRUE(shown("DailyMissionExampleUi"));
+    auto* missions = Screens()->GetScreen<DailyMissionExampleUi>();
+    ASSERT_FALSE(missions->closeButtons.empty());
+    Tap(missions->closeButtons[0]);
+    EXPECT_FALSE(shown("DailyMissionExampleUi"));
+    EXPECT_EQ(Current(), "MonetizationUiScreen");
+
+    // Nothing due today: the tile waits. Tomorrow it opens the day's reward.
+    EXPECT_FALSE(Hub()->dailyRewardsButton->IsInteractable());
+    engine::SystemClock::SetFixed(engine::SystemClock::Now().AddDays(1));
+    Tap(Hub()->closeButton);
+    Tap(MoreButton());
+    ASSERT_TRUE(Hub()->dailyRewardsButton->IsInteractable());
+    Tap(Hub()->dailyRewardsButton);
+    ASSERT_TRUE(shown("DailyRewardScreen"));
+    Tap(Screens()->GetScreen<DailyRewardScreen>()->claimButton);
+    Frames(60);
+    EXPECT_FALSE(shown("DailyRewardScreen"));
+    EXPECT_EQ(Current(), "MonetizationUiScreen");
+    EXPECT_FALSE(Hub()->dailyRewardsButton->IsInteractable());
 }
