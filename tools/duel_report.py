@@ -82,6 +82,7 @@ class Run:
         self.summary = data["summary"]
         self.duels = data.get("duels") or []
         self.timing = data.get("timing", {})
+        self.first_seed = data.get("firstSeed", 0)
         losers = self.summary.get("losers", {})
         self.n = int(self.summary.get("duels", 0))
         self.player_wins = int(losers.get("Enemy", 0))
@@ -138,8 +139,12 @@ def merge(runs):
         groups.setdefault(key, []).append(r)
     merged = []
     for group in groups.values():
+        group.sort(key=lambda r: r.first_seed)
         first = group[0]
+        first.sources = [r.path for r in group]
         if len(group) > 1:
+            first.timing = {"wallSeconds": sum(float(r.timing.get("wallSeconds", 0)) for r in group),
+                            "jobs": "/".join(sorted({str(r.timing.get("jobs", 1)) for r in group}))}
             first.n = sum(r.n for r in group)
             first.player_wins = sum(r.player_wins for r in group)
             first.enemy_wins = sum(r.enemy_wins for r in group)
@@ -421,8 +426,15 @@ def page(runs, title, level_runs=None):
                                  f"{r.summary.get('hits', {}).get('knockOuts', 0) / max(1, r.n):.2f}"] for p, r in zip(points, group)]))
     if level_runs and level_runs.levels:
         parts.append(levels_section(level_runs))
-    sources = [[os.path.basename(r.path), r.pairing, json.dumps(r.sweep) if r.sweep else "", r.n,
-                f"{r.timing.get('wallSeconds', 0):.1f}", r.timing.get("jobs", 1)] for r in runs]
+    def files(r):
+        names = [os.path.basename(p) for p in getattr(r, "sources", [r.path])]
+        return names[0] if len(names) == 1 else f"{len(names)} reports: {names[0]} ... {names[-1]}"
+
+    def wall(r):
+        text = f"{float(r.timing.get('wallSeconds', 0)):.1f}"
+        return text if len(getattr(r, "sources", [r.path])) == 1 else text + " (summed)"
+
+    sources = [[files(r), r.pairing, json.dumps(r.sweep) if r.sweep else "", r.n, wall(r), r.timing.get("jobs", 1)] for r in runs]
     parts.append("<h2>Reports</h2>")
     parts.append(table(["file", "pairing", "sweep", "duels", "wall seconds", "jobs"], sources))
     style = ("body{font-family:sans-serif;max-width:900px;margin:2em auto;color:#222}"

@@ -86,7 +86,11 @@ def cluster_client(args):
         raise SystemExit("duel_sweep: needs Dask's distributed (Debian: apt-get install python3-distributed; "
                          f"run with /usr/bin/python3, this is {sys.executable})")
     if args.scheduler:
-        return Client(args.scheduler), None
+        client = Client(args.scheduler)
+        # Workers elsewhere have only the game; the tasks need the report's helpers too
+        # (a worker plugin: workers that join later get the file as well).
+        client.upload_file(duel_report.__file__)
+        return client, None
     # One thread per worker process: each task keeps one core busy with the game.
     cluster = LocalCluster(n_workers=args.local_workers, threads_per_worker=1, processes=True,
                            dashboard_address=None, local_directory=tempfile.gettempdir())

@@ -1408,7 +1408,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center, const g
 }
 
 void PhysicsWorld::CollectDebugLines(std::vector<DebugLine>& out, PhysicsDebugDraw what) {
-    _impl->PrepareQuery();
+    // Poses only: the broadphase's bounds are left to the steps, so that
+    // drawing the lines does not change what the next step finds.
+    _impl->Sync(true);
     DebugDrawer drawer;
     drawer.out = &out;
     _impl->world->setDebugDrawer(&drawer);

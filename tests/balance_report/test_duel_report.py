@@ -148,9 +148,13 @@ class PairingFigures(unittest.TestCase):
 
     def test_reports_of_split_seed_ranges_merge_into_the_figures_of_one(self):
         with tempfile.TemporaryDirectory() as tmp:
-            paths = [write(tmp, "a.json", part(self.report, range(1, 6))), write(tmp, "b.json", part(self.report, range(6, 11)))]
+            second = part(self.report, range(6, 11))
+            second["firstSeed"] = 6
+            # Given later seeds first: the merge goes by the reports' first seeds.
+            paths = [write(tmp, "b.json", second), write(tmp, "a.json", part(self.report, range(1, 6)))]
             merged = page_of(paths)
         self.assertEqual(merged.table_with("win rate (95% interval)"), self.page.table_with("win rate (95% interval)"))
+        self.assertEqual(merged.table_with("wall seconds")[0]["file"], "2 reports: a.json ... b.json")
         self.assertEqual(sorted(merged.tips), sorted(self.page.tips))
 
     def test_a_file_that_is_not_a_duel_report_names_the_file(self):
