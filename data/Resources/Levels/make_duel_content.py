@@ -28,10 +28,10 @@ MIN_FORCE = 50
 # Slow motion after a strong hit: scale, easing in (real s), hold (real s).
 HIT_SLOWMO = {"TimeScale": 0.25, "SwitchDuration": 0.12}
 HIT_SLOWMO_HOLD = 0.45
-# Real seconds a strong hit freezes the fight before its slow motion. Off: the
-# freeze runs through the time scale, and at a fiftieth of normal speed the
-# ragdolls' balance is thrown about (fighters leave the camera's frame).
-HIT_STOP = 0
+# Real seconds a strong hit freezes the fight before its slow motion (3 frames
+# at 60 per second): game time stands still, so no physics step is taken and
+# the bodies keep their state.
+HIT_STOP = 0.05
 # Camera shake of a knock-out blow (m, real s); weaker hits shake less.
 HIT_SHAKE = (0.12, 0.25)
 
@@ -46,7 +46,9 @@ FATALITY_TIMEOUT = 8
 # Grade bands of the indicator, ascending, covering 0..1: the green middle is Perfect.
 GRADES = [("Bad", 0.28, 1), ("Medium", 0.42, 2), ("Perfect", 0.58, 3), ("Medium", 0.72, 2), ("Bad", 1.0, 1)]
 GRADE_COLOURS = {"Bad": "#D8342A", "Medium": "#F2B632", "Perfect": "#3CCB5A"}
-GRADE_TEXTS = [("Perfect", "PERFECT!", "#5CFF7A"), ("Medium", "GOOD", "#FFD45A"), ("Bad", "MISSED", "#FF6B5A")]
+# Grade, English text, colour and localization key (tools/localize_screens.py has the texts).
+GRADE_TEXTS = [("Perfect", "PERFECT!", "#5CFF7A", "ui_grade_perfect"), ("Medium", "GOOD", "#FFD45A", "ui_grade_good"),
+               ("Bad", "MISSED", "#FF6B5A", "ui_grade_missed")]
 # Real seconds of one full sweep of the indicator.
 INDICATOR_SWEEP = 0.9
 
@@ -55,7 +57,13 @@ INDICATOR_SWEEP = 0.9
 # on the result screens between the title and the buttons.
 CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], "_outOfShotHeight": -1.2, "_resultSafeFrame": [0.15, 0.22, 0.85, 0.75],
                   "_framingMargin": 0.06, "_minPullBack": -1.5, "_maxPullBack": 25, "_pullOutSpeed": 12, "_pullInSpeed": 1.2, "_orbitSpeed": 2.5,
-                  "_orbitDeadZone": 25}
+                  "_orbitDeadZone": 25,
+                  # A strong hit's slow motion closes the shot in (metres, fully at this time scale).
+                  "_slowMotionPullIn": 0.7, "_slowMotionFullAtScale": 0.3}
+
+# A level with a tutorial hint keeps the fighters above it: the hint stands
+# over the bottom third of the screen (176..268 of 720 units, tools/make_duel_hud.py).
+HINT_SAFE_FRAME = [0.1, 0.33, 0.9, 0.69]
 
 FIGHTER_X = 1.6  # each fighter starts this far from the arena's centre
 # The arena: a raised floor along the duel line (x) with death zones beyond its edges.
@@ -346,7 +354,7 @@ def fatality_screen():
             {"type": "FatalityStartScreen", "fields": {
                 "screenCanvas": ref("."), "raycaster": ref("."), "animators": [ref(".")],
                 "_successfulAction": ref("Safe/Meter"),
-                "_successActionTextInfos": [{"Type": t, "Text": s, "Color": c} for t, s, c in GRADE_TEXTS],
+                "_successActionTextInfos": [{"Type": t, "Text": s, "Color": c, "Key": k} for t, s, c, k in GRADE_TEXTS],
                 "_stopButton": ref("Safe/StopButton"),
                 "_actionText": ref("Safe/Result/Text"),
                 "_completeActionSwitcher": {"enabledSceneObjects": [ref("Safe/Result")],
@@ -505,7 +513,7 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
             {"name": "CameraTarget", "components": [{"type": "CameraTargetController", "fields": {
                 "_minDistance": 2, "_cameraPositionOffset": 0.15, "_cameraPositionSpeed": 1.5,
                 "_startCameraPositionOffset": 4, "_startMovementDuration": 1,
-                **CAMERA_FRAMING}}]},
+                **CAMERA_FRAMING, **({"_safeFrame": HINT_SAFE_FRAME} if tutorial != "None" else {})}}]},
             finish,
             fatality,
             weapons,
