@@ -84,7 +84,7 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
     _moments = {
         {"menu", 0.5, [] { return InState(GameState::Menu) && Shown<GameScreen>() && !AdvertShowing() && !AnyPopup(); }},
         {"duel", 3.0, [] { return InState(GameState::Game) && Duel() && !Duel()->IsDamageSlowMotion(); }},
-        {"slow-motion", 0.15, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
+        {"slow-motion", 0.35, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
         {"fatality-dial", 0.6, [] { return Shown<FatalityStartScreen>(); }},
         {"fatality", 1.45, [] { // just after the strike lands
              Level* level = Duel();

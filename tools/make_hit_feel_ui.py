@@ -27,7 +27,7 @@ def rect(anchor_min, anchor_max, pivot, pos, size):
 
 def label(name, pos, colour):
     return {"name": name, "components": [rect([0, 0], [1, 1], [0.5, 0.5], pos, [0, 0]),
-                                         {"type": "Text", "fields": {"_text": "WHAM!", "_fontSize": 120, "_color": colour,
+                                         {"type": "Text", "fields": {"_text": "WHAM!", "_fontSize": 110, "_color": colour,
                                                                      "_alignment": "MiddleCenter", "_raycastTarget": False}}]}
 
 
@@ -39,9 +39,9 @@ def vignette():
 
 
 def impact_word():
-    # Over the fighters' heads, below the health bars; narrow enough for a portrait phone.
+    # Over the fighters' heads, below the pause button; narrow enough for a portrait phone.
     return {"name": "ImpactWord", "active": False,
-            "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 150], [680, 150])],
+            "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 80], [680, 150])],
             "children": [label("Shadow", [5, -6], "#3A0A00"), label("Word", [0, 0], "#FFD23F")]}
 
 
