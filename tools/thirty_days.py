@@ -12,7 +12,7 @@ balances the previous one ended with. Exit status 1 on any mismatch.
 The run starts on 2027-03-10 in Europe/Berlin (so it crosses the change to
 summer time on 28 March), skips day 12 (a missed day loses nothing), plays a
 second session in the evening of every fifth day (a same-day restart keeps the
-day's missions) and starts the evening session of day 10 three minutes before
+day's missions) and starts the evening session of day 10 a minute before
 local midnight, so that one session runs into the next day.
 """
 import argparse
@@ -73,14 +73,15 @@ def main():
             continue
         sessions.append((i + 1, day, utc_text(day, 9, 0)))
         if (i + 1) % 5 == 0:
-            sessions.append((i + 1, day, utc_text(day, 23, 57) if i + 1 == 10 else utc_text(day, 19, 30)))
+            sessions.append((i + 1, day, utc_text(day, 23, 59) if i + 1 == 10 else utc_text(day, 19, 30)))
 
     problems = []
     rows = []
     previous = None
     for n, (number, day, start) in enumerate(sessions):
         report = os.path.join(args.out, "session%02d.json" % n)
-        command = [args.game, "--headless", "--autoplay", "--offline", "--levels", str(args.levels),
+        # --frames caps a session whose duel never ends (an hour of play at 60 frames a second).
+        command = [args.game, "--headless", "--autoplay", "--offline", "--levels", str(args.levels), "--frames", "216000",
                    "--seed", str(args.seed + n), "--clock-start", start, "--time-zone", ZONE,
                    "--data-dir", saves, "--report", report]
         done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
