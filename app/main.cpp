@@ -14,6 +14,7 @@
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "economy/rewards/LevelRewardsManager.h"
+#include "meta/chests/ChestRoomManager.h"
 #include "lab/AutoplayDriver.h"
 #include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
@@ -335,6 +336,7 @@ int main(int argc, char** argv) {
     if (options.autoplay || (player && player->GetReplay().Header.Autoplay))
         AutoplayDriver::Instance()->Shopper().enabled = player ? player->GetReplay().Header.Shopper : options.shopper;
     engine.AddReportSection("skins", SkinsReport);
+    engine.AddReportSection("chestRoom", [] { return ChestRoomManager::Instance()->Report(); });
     DailyRunStatistics daily;
     daily.Attach();
     engine.AddReportSection("daily", [&daily] { return daily.Report(); });
