@@ -8,7 +8,7 @@
 #include "lab/ParallelDuels.h"
 #include "lab/ReplayPlayer.h"
 #include "lab/ReplayRecorder.h"
-#include "lab/RunClock.h"
+#include "lab/ReplayClock.h"
 #include "lab/StateHash.h"
 #include "lab/TuningOverlay.h"
 #include "lab/FighterLab.h"
@@ -208,11 +208,8 @@ int main(int argc, char** argv) {
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
     // A pinned calendar for many-day runs; a replay brings its own recorded clock.
-    std::shared_ptr<RunClock> runClock;
-    if (!options.clockStart.empty() && !replay) {
-        runClock = std::make_shared<RunClock>(*engine::DateTime::Parse(options.clockStart));
-        engine::SystemClock::SetSource(runClock);
-    }
+    if (!options.clockStart.empty() && !replay)
+        engine::SystemClock::SetSource(std::make_shared<ReplayClock>(*engine::DateTime::Parse(options.clockStart)));
     // A headless run stays on the machine (tests, CI, bots); the window is the player's game.
     engine::NetworkAccess::Set(options.offline    ? engine::NetworkAccessMode::Offline
                                : options.headless ? engine::NetworkAccessMode::LoopbackOnly
