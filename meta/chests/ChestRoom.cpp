@@ -315,6 +315,7 @@ void ChestRoomManager::FinishChestRoom() {
     _visitOpen = false;
     _opened.clear();
     if (ChestRoomSettings().ShouldControlBanner) BannerController::Instance()->ShowBanner();
+    OnVisitFinished.Invoke();
 }
 
 nlohmann::json ChestRoomManager::Report() const {

@@ -58,6 +58,8 @@ public:
     Event<> OnAdditionalSlotsIsOver;
     /// An advert attempt added openings.
     Event<> OnAddSlotsEvent;
+    /// The visit ended (the room closed): the room needs keys again.
+    Event<> OnVisitFinished;
 
     /// The rules; none: the default asset, loaded by Initialize.
     std::shared_ptr<::ChestRoomSettings> _chestRoomSettings;
