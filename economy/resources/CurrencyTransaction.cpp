@@ -20,13 +20,13 @@ void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool sp
     _changes.push_back({&account, spend ? -static_cast<int64_t>(amount) : amount, spend});
 }
 
-bool CurrencyTransaction::Commit() {
+bool CurrencyTransaction::Commit(const Extra& extra) {
     std::vector<Change> changes = std::move(_changes);
     _changes.clear();
     const bool refused = _refused;
     _refused = false;
     if (refused) return false;
-    if (changes.empty()) return true;
+    if (changes.empty() && !extra) return true;
 
     // One account may appear more than once: sum its changes first.
     std::map<CurrencyAccount*, int64_t> deltas;
@@ -44,6 +44,7 @@ bool CurrencyTransaction::Commit() {
         balances[a] = a->BalanceAfter(deltas[a]);
         batch.Set(a->SaveKey(), balances[a]);
     }
+    if (extra) extra(batch);
     if (!batch.Commit()) {
         engine::Log::Error("CurrencyTransaction: the balance changes could not be saved; no balance changed");
         return false;

@@ -12,16 +12,22 @@
 // added with Spend makes Commit refuse when its balance does not cover it.
 #include "economy/resources/CurrencyAccount.h"
 
+#include "engine/storage/SaveBatch.h"
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CurrencyTransaction {
 public:
+    /// More keys of "СurrenciesData.sav" that belong to the change (what it paid for).
+    using Extra = std::function<void(engine::SaveBatch&)>;
+
     void Add(CurrencyAccount& account, int32_t amount);
     void Spend(CurrencyAccount& account, int32_t amount);
-    /// Writes every change in one save and applies them; false (nothing
-    /// changed) for a refused amount, a balance too small or a failed write.
-    bool Commit();
+    /// Writes every change, and what `extra` sets, in one save and applies them; false
+    /// (nothing changed) for a refused amount, a balance too small or a failed write.
+    bool Commit(const Extra& extra = {});
 
 private:
     struct Change {
