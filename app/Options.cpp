@@ -1,5 +1,8 @@
 #include "Options.h"
 
+#include "engine/calendar/DateTime.h"
+#include "engine/calendar/SystemTimeZone.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -42,6 +45,10 @@ const char* HelpText() {
            "                      tools/install_desktop.sh makes the desktop open ragdollduel:// links so)\n"
            "  --offline           no network: the country lookup and remote settings fail at once\n"
            "                      (headless runs reach loopback addresses only; the window reaches https)\n"
+           "  --clock-start TIME  the calendar (daily rewards, missions, cooldowns) starts at TIME, a UTC\n"
+           "                      instant like 2027-01-01T09:00:00Z, and runs on with the run's real time\n"
+           "  --time-zone TZ      the player's local time zone: a zone name (Europe/Berlin) or a POSIX\n"
+           "                      rule (CET-1CEST,M3.5.0,M10.5.0/3); default: the machine's (TZ respected)\n"
            "  --help              show this text\n";
 }
 
@@ -129,6 +136,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--scenario") {
             if (!value(v)) return false;
             o.scenario = v;
+        } else if (a == "--clock-start") {
+            if (!value(v)) return false;
+            if (!engine::DateTime::Parse(v)) { error = "--clock-start needs a date and time like 2027-01-01T09:00:00Z"; return false; }
+            o.clockStart = v;
+        } else if (a == "--time-zone") {
+            if (!value(v)) return false;
+            if (!engine::SystemTimeZone::IsKnown(v)) {
+                error = std::string("--time-zone ") + v + ": not a zone name of the zone database nor a POSIX TZ rule";
+                return false;
+            }
+            o.timeZone = v;
         } else if (a == "--deep-link") {
             if (!value(v)) return false;
             // Outside input: short printable text only; it is matched, never used as a path or key.

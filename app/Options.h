@@ -42,6 +42,11 @@ struct Options {
     std::string recordFile;
     /// Play this replay file back instead of the player's input.
     std::string replayFile;
+    /// The calendar starts at this UTC instant and runs on with the run's real time
+    /// (empty: the machine's clock).
+    std::string clockStart;
+    /// The local time zone, as a TZ value (empty: the machine's).
+    std::string timeZone;
     bool help = false;
 };
 

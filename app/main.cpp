@@ -8,6 +8,7 @@
 #include "lab/ParallelDuels.h"
 #include "lab/ReplayPlayer.h"
 #include "lab/ReplayRecorder.h"
+#include "lab/RunClock.h"
 #include "lab/StateHash.h"
 #include "lab/TuningOverlay.h"
 #include "lab/FighterLab.h"
@@ -16,6 +17,7 @@
 #include "lab/AutoplayDriver.h"
 #include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
+#include "lab/DailyRunStatistics.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "media/assets/GuidMapper.h"
@@ -37,6 +39,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 #include <filesystem>
 #include <unistd.h>
@@ -123,6 +126,11 @@ int main(int argc, char** argv) {
     }
 
     if (options.dev) ArmKillTestHook();
+    // Before anything reads the calendar: the C library's zone is the process's.
+    if (!options.timeZone.empty()) {
+        setenv("TZ", options.timeZone.c_str(), 1);
+        tzset();
+    }
 
     if (!options.scenario.empty()) {
         ScenarioOptions lab;
@@ -198,6 +206,12 @@ int main(int argc, char** argv) {
     config.saveDir = options.dataDir;
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
+    // A pinned calendar for many-day runs; a replay brings its own recorded clock.
+    std::shared_ptr<RunClock> runClock;
+    if (!options.clockStart.empty() && !replay) {
+        runClock = std::make_shared<RunClock>(*engine::DateTime::Parse(options.clockStart));
+        engine::SystemClock::SetSource(runClock);
+    }
     // A headless run stays on the machine (tests, CI, bots); the window is the player's game.
     engine::NetworkAccess::Set(options.offline    ? engine::NetworkAccessMode::Offline
                                : options.headless ? engine::NetworkAccessMode::LoopbackOnly
@@ -321,6 +335,9 @@ int main(int argc, char** argv) {
     if (options.autoplay || (player && player->GetReplay().Header.Autoplay))
         AutoplayDriver::Instance()->Shopper().enabled = player ? player->GetReplay().Header.Shopper : options.shopper;
     engine.AddReportSection("skins", SkinsReport);
+    DailyRunStatistics daily;
+    daily.Attach();
+    engine.AddReportSection("daily", [&daily] { return daily.Report(); });
     if (!options.deepLink.empty()) DeepLinkHandler::Instance()->HandleDeepLink(DeepLinkHandler::ValueOfDesktopLink(options.deepLink));
     int code = engine.Run(options.frames);
     if (!options.screenshotFile.empty() && !screenshotTaken && !window->CaptureScreenshot(options.screenshotFile)) code = 1;

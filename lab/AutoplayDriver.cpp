@@ -20,6 +20,12 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "services/rate/RatePopup.h"
+#include "meta/daily/BaseDailyRewardScreen.h"
+#include "meta/missions/DailyMissionBase.h"
+#include "meta/missions/DailyMissionExampleUi.h"
+#include "meta/missions/DailyMissionExampleUiElement.h"
+#include "meta/missions/DailyMissionManager.h"
+#include "meta/missions/OpenMissionsButton.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/app/Engine.h"
@@ -101,6 +107,15 @@ void AutoplayDriver::Update() {
         Consent(consent);
         return;
     }
+    if (auto* daily = ShownPopup<DailyRewardScreen>()) {
+        Enter(Activity::Prompt);
+        TapWhenReady(daily->claimButton);
+        return;
+    }
+    if (auto* missions = ShownPopup<DailyMissionExampleUi>()) {
+        Missions(missions);
+        return;
+    }
     if (auto* rate = ShownPopup<RatePopup>()) {
         Enter(Activity::Prompt);
         if (!rate->closeButtons.empty()) TapWhenReady(rate->closeButtons.front());
@@ -172,6 +187,11 @@ void AutoplayDriver::Menu() {
         if (TapWhenReady(_menuTap)) _menuTap = nullptr;
         return;
     }
+    // Completed missions are claimed between levels, as a player collects them.
+    if (engine::Button* missions = MissionsButtonToClaim(screen)) {
+        TapWhenReady(missions);
+        return;
+    }
     for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>()) {
         auto* change = button->GetSceneObject()->GetComponent<ChangeGameStateButton>();
         if (change && change->SwitchState() == GameState::Game) {
@@ -179,6 +199,26 @@ void AutoplayDriver::Menu() {
             return;
         }
     }
+}
+
+engine::Button* AutoplayDriver::MissionsButtonToClaim(ScreenBase* menu) {
+    if (!DailyMissionManager::HasInstance()) return nullptr;
+    bool claimable = false;
+    for (const auto& m : DailyMissionManager::Instance()->ActiveMissions()) claimable = claimable || m->IsCompleted();
+    if (!claimable) return nullptr;
+    for (OpenMissionsButton* open : menu->GetComponentsInChildren<OpenMissionsButton>())
+        if (IsUsable(open->_button)) return open->_button;
+    return nullptr;
+}
+
+void AutoplayDriver::Missions(DailyMissionExampleUi* screen) {
+    Enter(Activity::Prompt);
+    for (DailyMissionExampleUiElement* element : screen->Elements())
+        if (element->Mission() && element->Mission()->IsCompleted() && IsUsable(element->_claimButton)) {
+            TapWhenReady(element->_claimButton);
+            return;
+        }
+    if (!screen->closeButtons.empty()) TapWhenReady(screen->closeButtons.front());
 }
 
 void AutoplayDriver::Shop(HorizontalShopScreen* shop) {

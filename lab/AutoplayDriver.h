@@ -3,7 +3,7 @@
 // uses: it taps play on the game screen, steers the player's fighter by
 // pressing and dragging on the touch area, stops the fatality's indicator,
 // closes a simulated advert once it may, and taps next on the result
-// screens. Every press is an engine::Input event, so the UI, the touch
+// screens; it claims the daily reward and completed daily missions. Every press is an engine::Input event, so the UI, the touch
 // area and the fighter's steering read it exactly as a real touch; in the
 // window it is an attract mode.
 //
@@ -28,6 +28,8 @@ class Selectable;
 class SimulatedAdView;
 }
 class PrivacyPolicyPopup;
+class DailyMissionExampleUi;
+class ScreenBase;
 class CharacterBase;
 class Level;
 class FatalityStartScreen;
@@ -93,6 +95,9 @@ private:
     /// The popup of type T on screen, if any.
     template <class T> T* ShownPopup();
     void Consent(PrivacyPolicyPopup* popup);
+    /// The menu's missions button when a mission waits to be claimed.
+    engine::Button* MissionsButtonToClaim(ScreenBase* menu);
+    void Missions(DailyMissionExampleUi* screen);
     void TapAt(glm::vec2 screen);
     void SetSteer(Steer steer);
     void PointerDown(glm::vec2 at);

@@ -3,12 +3,14 @@
 #include "combat/camera/CameraController.h"
 #include "combat/camera/CameraTargetController.h"
 #include "combat/camera/DuelFraming.h"
+#include "combat/finish/FatalityCharacter.h"
 #include "combat/finish/LevelFinishController.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 
 #include "engine/render/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
@@ -21,11 +23,37 @@ namespace {
 bool Inside(const glm::vec3& v, const glm::vec4& safe) {
     return v.z > 0 && v.x >= safe.x && v.x <= safe.z && v.y >= safe.y && v.y <= safe.w;
 }
+const glm::vec4 kWholeScreen{0, 0, 1, 1};
 } // namespace
+
+void CameraFramingStatistics::MeasureFatality(Level& level) {
+    CameraController* rig = level.CameraController();
+    engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
+    if (!camera) return;
+    // Roots: the finishing figures' (their feet lifted to a fighter's root
+    // height) once the sequence plays, else the fighters'.
+    std::vector<glm::vec3> roots;
+    for (FatalityCharacter* figure : level.GetComponentsInChildren<FatalityCharacter>())
+        roots.push_back(figure->GetTransform()->GetPosition() + glm::vec3(0, DuelFraming::kFeetBelow, 0));
+    if (roots.empty()) {
+        engine::Transform* player = level.PlayerRagdollRoot();
+        engine::Transform* enemy = level.EnemyRagdollRoot();
+        if (!player || !enemy) return;
+        roots = {player->GetPosition(), enemy->GetPosition()};
+    }
+    ++_fatalityFrames;
+    bool all = true;
+    for (const glm::vec3& root : roots)
+        for (const glm::vec3& p : {DuelFraming::Top(root), DuelFraming::Bottom(root)})
+            all = all && Inside(camera->WorldToViewportPoint(p), kWholeScreen);
+    _fatalityShown += all;
+}
 
 void CameraFramingStatistics::LateUpdate() {
     CommonLevel* current = CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr;
     auto* level = dynamic_cast<Level*>(current);
+    LevelFinishController* finish = level ? level->LevelFinishController() : nullptr;
+    if (finish && finish->IsFatality() && level->CurrentState() == CommonLevelState::Started) MeasureFatality(*level);
     // The fight itself: from the start to the blow (or the fall) that decides it;
     // the end's slow motion and the finishing sequence follow their own shots.
     bool playing = level && level->CurrentState() == CommonLevelState::Started && !level->IsShotHeld() &&
@@ -65,5 +93,7 @@ nlohmann::json CameraFramingStatistics::Report() const {
             {"bothInSafeFrame", share(_framed)},
             {"playerOnLeftHalf", share(_playerLeft)},
             {"longestClinchSeconds", std::round(_longestClinch * 100) / 100},
-            {"clinchSeconds", std::round(_clinchTotal * 10) / 10}};
+            {"clinchSeconds", std::round(_clinchTotal * 10) / 10},
+            {"fatalityFrames", _fatalityFrames},
+            {"fatalityShown", _fatalityFrames > 0 ? std::round(1e4 * _fatalityShown / double(_fatalityFrames)) / 1e4 : 0.0}};
 }

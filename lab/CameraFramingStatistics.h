@@ -5,6 +5,9 @@
 // fighters (head and soles) inside the follow point's safe frame, the share
 // with the player's fighter on the left half of the screen, and the longest
 // clinch (the fighters' roots closer than kClinchDistance), in game seconds.
+// The boss's fatality is measured apart (its shot is held): the share of its
+// frames with both fighters (head and soles) on screen while the dial runs,
+// and with both finishing figures on screen while the finishing sequence plays.
 //
 //   engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 #include "core/bootstrap/SingletonBehaviour.h"
@@ -24,14 +27,20 @@ public:
     long long FramedFrames() const { return _framed; }
     long long PlayerLeftFrames() const { return _playerLeft; }
     double LongestClinchSeconds() const { return _longestClinch; }
+    long long FatalityFrames() const { return _fatalityFrames; }
+    long long FatalityShownFrames() const { return _fatalityShown; }
 
     nlohmann::json Report() const;
 
 private:
+    void MeasureFatality(class Level& level);
+
     long long _frames = 0;
     long long _framed = 0;
     long long _playerLeft = 0;
     double _clinch = 0;
     double _longestClinch = 0;
     double _clinchTotal = 0;
+    long long _fatalityFrames = 0;
+    long long _fatalityShown = 0;
 };

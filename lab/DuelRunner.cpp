@@ -266,11 +266,14 @@ private:
         double gap = 0;
         const engine::Joint* widest = nullptr;
         // A joint added this frame (a weapon's weld) has no rest pose to measure against until it is built.
-        for (engine::Joint* j : _joints)
-            if (j->GetConstraint() && j->GetAnchorGap() > gap) {
-                gap = j->GetAnchorGap();
+        for (engine::Joint* j : _joints) {
+            if (!j->GetConstraint()) continue;
+            double g = j->GetAnchorGap();
+            if (g > gap) {
+                gap = g;
                 widest = j;
             }
+        }
         if (_trace) Trace(gap, widest);
         if (!std::isfinite(gap)) _result.AnyNaN = true;
         else _result.LargestJointGap = std::max(_result.LargestJointGap, gap);

@@ -1,6 +1,7 @@
 #include "lab/TuningOverlay.h"
 
 #include "lab/ContentWatcher.h"
+#include "lab/JsonNumberEdit.h"
 #include "lab/PhysicsLines.h"
 
 #include "combat/camera/CameraController.h"
@@ -13,8 +14,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/window/SdlWindow.h"
 #include "engine/window/WindowService.h"
@@ -26,6 +30,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -128,7 +133,10 @@ bool TuningOverlay::WriteBack(const std::string& file, const std::string& field,
 void TuningOverlay::Draw() {
     _frameMs[_frameAt] = engine::Time::UnscaledDeltaTime() * 1000.0f;
     _frameAt = (_frameAt + 1) % _frameMs.size();
-    if (!_visible) return;
+    if (!_visible) {
+        SetTextInput(false);
+        return;
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -143,11 +151,20 @@ void TuningOverlay::Draw() {
     DrawBots();
     DrawLevel();
     DrawFighter();
+    DrawJointDrives();
     DrawStatus();
     ImGui::PopItemWidth();
     ImGui::End();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The window keeps text input off for the game; a field being typed into needs it.
+    SetTextInput(ImGui::GetIO().WantTextInput);
+}
+
+void TuningOverlay::SetTextInput(bool active) {
+    if (active == _textInput) return;
+    _textInput = active;
+    _window.GetWindow().SetTextInput(active);
 }
 
 void TuningOverlay::DrawTime() {
@@ -265,6 +282,77 @@ void TuningOverlay::DrawFighter() {
     row("_idleForce", &r->_idleForce, 1.0f, 2000.0f);
     row("_standUpForce", &r->_standUpForce, 0.1f, 100.0f);
     row("_fallDuration", &r->_fallDuration, 0.01f, 10.0f);
+}
+
+std::string TuningOverlay::DrivePath(const engine::ConfigurableJoint& joint, const engine::SceneObject* fighterRoot, bool twist,
+                                     bool spring) {
+    std::string path;
+    for (const engine::Transform* t = joint.GetTransform(); t && t->GetSceneObject() != fighterRoot; t = t->GetParent())
+        path = "children[name=" + BehaviourUtils::OriginalName(t->GetSceneObject()) + "]" + (path.empty() ? "" : ".") + path;
+    return path + ".components[type=ConfigurableJoint].fields." + (twist ? "angularXDrive." : "angularYZDrive.") +
+           (spring ? "positionSpring" : "positionDamper");
+}
+
+std::string TuningOverlay::FighterTemplate(const std::string& levelFile, const std::string& fighterName) {
+    std::ifstream in(levelFile, std::ios::binary);
+    if (!in) return "";
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::optional<nlohmann::json> level = engine::JsonText::Parse(text, nullptr, {true});
+    if (!level) return "";
+    // The level's child of that name that is made from a template (the nearest to the root first).
+    std::vector<const nlohmann::json*> open{&*level};
+    for (size_t i = 0; i < open.size(); ++i) {
+        const nlohmann::json& o = *open[i];
+        if (!o.is_object()) continue;
+        if (o.value("name", "") == fighterName && o.contains("template") && o["template"].is_string())
+            return o["template"].get<std::string>();
+        if (o.contains("children") && o["children"].is_array())
+            for (const nlohmann::json& child : o["children"]) open.push_back(&child);
+    }
+    return "";
+}
+
+void TuningOverlay::DrawJointDrives() {
+    if (!ImGui::CollapsingHeader("Joint drives")) return;
+    auto* level = dynamic_cast<Level*>(CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->CurrentLevel() : nullptr);
+    ImGui::RadioButton("player's fighter", &_drivesOfEnemy, 0);
+    ImGui::SameLine();
+    ImGui::RadioButton("enemy's fighter", &_drivesOfEnemy, 1);
+    CharacterBase* fighter = level ? level->GetCharacter(_drivesOfEnemy ? CharacterTeam::Enemy : CharacterTeam::Player) : nullptr;
+    CharacterRagdollController* ragdoll = fighter ? fighter->CharacterRagdoll() : nullptr;
+    if (!ragdoll) {
+        ImGui::TextDisabled("no fighter");
+        return;
+    }
+    engine::SceneObject* root = fighter->GetSceneObject();
+    std::string levelFile = FileOf("Levels/" + BehaviourUtils::OriginalName(level->GetSceneObject()));
+    std::string fighterTemplate = FighterTemplate(levelFile, BehaviourUtils::OriginalName(root));
+    if (fighterTemplate.empty()) fighterTemplate = _drivesOfEnemy ? "Fighters/EnemyFighter" : "Fighters/PlayerFighter";
+    std::string file = FileOf(fighterTemplate);
+    ImGui::TextDisabled("from %s", fighterTemplate.c_str());
+    ImGui::TextDisabled("spring N*m/rad, damper N*m*s/rad; twist (X) and swing (YZ)");
+    for (engine::ConfigurableJoint* joint : fighter->GetComponentsInChildren<engine::ConfigurableJoint>()) {
+        const std::string part = BehaviourUtils::OriginalName(joint->GetSceneObject());
+        ImGui::PushID(part.c_str()); // by name, so a part stays open when hot reload rebuilds the level
+        if (ImGui::TreeNode(part.c_str())) {
+            auto [x, yz] = ragdoll->DesignerDrives(joint);
+            bool changed = false;
+            auto row = [&](const char* label, float* value, bool twist, bool spring) {
+                ImGui::PushID(label);
+                changed |= ImGui::DragFloat(label, value, spring ? 5.0f : 1.0f, 0.0f, 20000.0f, "%.1f");
+                ImGui::SameLine();
+                if (ImGui::SmallButton("Write")) SetJsonNumberInFile(file, DrivePath(*joint, root, twist, spring), *value, _message);
+                ImGui::PopID();
+            };
+            row("twist spring", &x.positionSpring, true, true);
+            row("twist damper", &x.positionDamper, true, false);
+            row("swing spring", &yz.positionSpring, false, true);
+            row("swing damper", &yz.positionDamper, false, false);
+            if (changed) ragdoll->SetDesignerDrives(joint, x, yz);
+            ImGui::TreePop();
+        }
+        ImGui::PopID();
+    }
 }
 
 void TuningOverlay::DrawStatus() {

@@ -51,6 +51,18 @@ def wilson(wins, n, z=1.96):
     return p, max(0.0, centre - half), min(1.0, centre + half)
 
 
+def median_seconds(duels, limit):
+    """The game's median over all duels: an undecided duel counts as longer than any decided one."""
+    values = sorted(float(d.get("seconds", 0)) for d in duels if d.get("decided"))
+    values += [limit * 2.0] * (len(duels) - len(values))
+    if not values:
+        return 0.0
+    at = 0.5 * (len(values) - 1)
+    lo = int(math.floor(at))
+    hi = min(len(values) - 1, lo + 1)
+    return values[lo] + (values[hi] - values[lo]) * (at - lo)
+
+
 def bot_name(path):
     return (path or "own").rsplit("/", 1)[-1]
 
@@ -70,6 +82,7 @@ class Run:
         self.summary = data["summary"]
         self.duels = data.get("duels") or []
         self.timing = data.get("timing", {})
+        self.first_seed = data.get("firstSeed", 0)
         losers = self.summary.get("losers", {})
         self.n = int(self.summary.get("duels", 0))
         self.player_wins = int(losers.get("Enemy", 0))
@@ -82,6 +95,11 @@ class Run:
 
     def win_rate(self):
         return wilson(self.player_wins, self.n)
+
+
+def median_text(run):
+    median = run.summary.get("medianSeconds")
+    return "?" if median is None else f"{float(median):.1f}"
 
 
 class LevelRuns:
@@ -121,8 +139,12 @@ def merge(runs):
         groups.setdefault(key, []).append(r)
     merged = []
     for group in groups.values():
+        group.sort(key=lambda r: r.first_seed)
         first = group[0]
+        first.sources = [r.path for r in group]
         if len(group) > 1:
+            first.timing = {"wallSeconds": sum(float(r.timing.get("wallSeconds", 0)) for r in group),
+                            "jobs": "/".join(sorted({str(r.timing.get("jobs", 1)) for r in group}))}
             first.n = sum(r.n for r in group)
             first.player_wins = sum(r.player_wins for r in group)
             first.enemy_wins = sum(r.enemy_wins for r in group)
@@ -140,6 +162,13 @@ def merge(runs):
                     hits[k] = hits.get(k, 0) + v
             first.summary["hits"] = hits
             first.summary["duels"] = first.n
+            first.summary["losers"] = {"Enemy": first.player_wins, "Player": first.enemy_wins}
+            if all(len(r.duels) == r.n for r in group):
+                first.duels.sort(key=lambda d: d.get("seed", 0))
+                first.summary["medianSeconds"] = median_seconds(first.duels, float(first.summary.get("decidedWithin", 60)))
+            else:
+                # Without every duel listed no median can be told; better none than one part's.
+                first.summary.pop("medianSeconds", None)
         merged.append(first)
     return merged
 
@@ -199,12 +228,14 @@ def histogram(series, title, bin_width, max_value):
     """series: (label, [values]); counts per bin as shares of each series' duels."""
     width, height, left, top, bottom = 640, 280, 60, 30, 60
     bins = max(1, int(math.ceil(max_value / bin_width)))
-    shares = []
+    shares, counts_of = [], []
     for _, values in series:
         counts = [0] * (bins + 1)
         for v in values:
-            counts[min(bins, int(v // bin_width)) if v is not None else bins] += 1
+            # A duel decided at the very limit still falls in the last bin of seconds.
+            counts[min(bins - 1, int(v // bin_width)) if v is not None else bins] += 1
         total = max(1, len(values))
+        counts_of.append(counts)
         shares.append([c / total for c in counts])
     peak = max([max(s) for s in shares] + [0.05])
     peak = math.ceil(peak * 10) / 10
@@ -218,9 +249,11 @@ def histogram(series, title, bin_width, max_value):
         x = left + group_w * b
         label = f"{b * bin_width:g}" if b < bins else "undecided"
         body.append(f'<text x="{x + group_w / 2:.1f}" y="{y0 + 14}" text-anchor="middle" fill="#444" font-size="10">{esc(label)}</text>')
+        span = f"{b * bin_width:g}-{(b + 1) * bin_width:g} s" if b < bins else "undecided"
         for s, share in enumerate(shares):
             h = (y0 - y1) * share[b] / peak
-            body.append(f'<rect x="{x + s * bar_w:.1f}" y="{y0 - h:.1f}" width="{bar_w:.1f}" height="{h:.1f}" fill="{COLOURS[s % len(COLOURS)]}"/>')
+            body.append(f'<rect x="{x + s * bar_w:.1f}" y="{y0 - h:.1f}" width="{bar_w:.1f}" height="{h:.1f}" fill="{COLOURS[s % len(COLOURS)]}">'
+                        f'<title>{esc(series[s][0])}, {span}: {counts_of[s][b]} of {len(series[s][1])} duels ({share[b]:.0%})</title></rect>')
     body.append(f'<text x="{left + plot_w / 2}" y="{y0 + 30}" text-anchor="middle">game seconds to the death</text>')
     body.append(legend([label for label, _ in series], left, height - 14))
     return svg(width, height, "".join(body))
@@ -258,8 +291,8 @@ def stacked_bars(rows, kinds, title, unit):
     return svg(width, height, "".join(body))
 
 
-def line_with_band(points, title, x_label, target=None):
-    """points: (x, share, low, high), sorted by x."""
+def line_with_band(points, title, x_label, target=None, counts=None):
+    """points: (x, share, low, high), sorted by x; counts: (wins, duels) per point, for the tooltips."""
     width, height, left, top, bottom = 640, 300, 60, 30, 60
     y0, y1 = height - bottom, top
     plot_w = width - left - 30
@@ -281,8 +314,9 @@ def line_with_band(points, title, x_label, target=None):
     band = [f"{px(x):.1f},{py(h):.1f}" for x, _, _, h in points] + [f"{px(x):.1f},{py(l):.1f}" for x, _, l, _ in reversed(points)]
     body.append(f'<polygon points="{" ".join(band)}" fill="{COLOURS[0]}" fill-opacity="0.2"/>')
     body.append(f'<polyline points="{" ".join(f"{px(x):.1f},{py(s):.1f}" for x, s, _, _ in points)}" fill="none" stroke="{COLOURS[0]}" stroke-width="2"/>')
-    for x, s, _, _ in points:
-        body.append(f'<circle cx="{px(x):.1f}" cy="{py(s):.1f}" r="3.5" fill="{COLOURS[0]}"/>'
+    for i, (x, s, low, high) in enumerate(points):
+        tip = f"{x:g}: {s:.1%} ({low:.1%} .. {high:.1%})" + (f", {counts[i][0]} of {counts[i][1]} duels" if counts else "")
+        body.append(f'<circle cx="{px(x):.1f}" cy="{py(s):.1f}" r="3.5" fill="{COLOURS[0]}"><title>{esc(tip)}</title></circle>'
                     f'<text x="{px(x):.1f}" y="{y0 + 16}" text-anchor="middle" fill="#444">{x:g}</text>'
                     f'<text x="{px(x):.1f}" y="{py(s) - 8:.1f}" text-anchor="middle">{s:.0%}</text>')
     body.append(f'<text x="{left + plot_w / 2}" y="{y0 + 34}" text-anchor="middle">{esc(x_label)}</text>')
@@ -328,9 +362,8 @@ def page(runs, title, level_runs=None):
         rows = []
         for r in plain:
             share, low, high = r.win_rate()
-            median = r.summary.get("medianSeconds", 0)
             rows.append([r.pairing, r.n, r.player_wins, r.enemy_wins, r.undecided,
-                         f"{share:.1%} ({low:.1%} .. {high:.1%})", f"{median:.1f}",
+                         f"{share:.1%} ({low:.1%} .. {high:.1%})", median_text(r),
                          f"{r.summary.get('hits', {}).get('knockOuts', 0) / max(1, r.n):.2f}"])
         parts.append("<h2>Pairings</h2>")
         parts.append(table(["player's side vs enemy's side", "duels", "player's side won", "enemy's side won", "undecided",
@@ -385,15 +418,23 @@ def page(runs, title, level_runs=None):
             group.sort(key=lambda r: float(r.sweep.get("value")))
             points = [(float(r.sweep.get("value")),) + r.win_rate() for r in group]
             parts.append(f"<h2>Sweep: {esc(asset)} {esc(field)} ({esc(pairing)})</h2>")
-            parts.append(line_with_band(points, f"Win rate of the player's side against {field}", f"{asset} {field}", 0.65))
+            parts.append(line_with_band(points, f"Win rate of the player's side against {field}", f"{asset} {field}", 0.65,
+                                        [(r.player_wins, r.n) for r in group]))
             parts.append(table([field, "duels", "win rate (95% interval)", "median seconds", "knock-outs per duel"],
                                [[f"{p[0]:g}", r.n, f"{p[1]:.1%} ({p[2]:.1%} .. {p[3]:.1%})",
-                                 f"{r.summary.get('medianSeconds', 0):.1f}",
+                                 median_text(r),
                                  f"{r.summary.get('hits', {}).get('knockOuts', 0) / max(1, r.n):.2f}"] for p, r in zip(points, group)]))
     if level_runs and level_runs.levels:
         parts.append(levels_section(level_runs))
-    sources = [[os.path.basename(r.path), r.pairing, json.dumps(r.sweep) if r.sweep else "", r.n,
-                f"{r.timing.get('wallSeconds', 0):.1f}", r.timing.get("jobs", 1)] for r in runs]
+    def files(r):
+        names = [os.path.basename(p) for p in getattr(r, "sources", [r.path])]
+        return names[0] if len(names) == 1 else f"{len(names)} reports: {names[0]} ... {names[-1]}"
+
+    def wall(r):
+        text = f"{float(r.timing.get('wallSeconds', 0)):.1f}"
+        return text if len(getattr(r, "sources", [r.path])) == 1 else text + " (summed)"
+
+    sources = [[files(r), r.pairing, json.dumps(r.sweep) if r.sweep else "", r.n, wall(r), r.timing.get("jobs", 1)] for r in runs]
     parts.append("<h2>Reports</h2>")
     parts.append(table(["file", "pairing", "sweep", "duels", "wall seconds", "jobs"], sources))
     style = ("body{font-family:sans-serif;max-width:900px;margin:2em auto;color:#222}"

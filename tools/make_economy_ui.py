@@ -89,17 +89,24 @@ def guid_of(project_path):
 
 # ---------------------------------------------------------------- the universal screen
 
+# The counters stack in the top-right corner, clear of the duel HUD below them
+# (the fighters' names start 150 units down) and, on a 720-wide portrait
+# screen, of the 300-wide level badge in the middle (up to x 510 of 720).
+PILL_SIZE = (180, 52)
+PILL_TOP = (-16, -74)
+
+
 def currency_pill(name, y, sprite, digits):
-    return node(name, rect([1, 1], [1, 1], [1, 1], [-24, y], [210, 60]), children=[
+    return node(name, rect([1, 1], [1, 1], [1, 1], [-16, y], list(PILL_SIZE)), children=[
         node("Pill", stretch(), image("#10131EC8", "Sprites/button.png", sliced_border=[14, 14, 14, 14])),
-        node("Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [34, 0], [48, 48]), image("#FFFFFF", sprite, aspect=True)),
-        node("Count", rect([0, 0], [1, 1], [0.5, 0.5], [26, 0], [-76, 0]), text(digits, 34, align="MiddleRight")),
+        node("Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [30, 0], [42, 42]), image("#FFFFFF", sprite, aspect=True)),
+        node("Count", rect([0, 0], [1, 1], [0.5, 0.5], [24, 0], [-72, 0]), text(digits, 30, align="MiddleRight")),
     ])
 
 
 def universal_screen():
-    coins = currency_pill("Coins", -20, "Sprites/coin.png", "0")
-    keys = currency_pill("Keys", -88, "Sprites/key.png", "0")
+    coins = currency_pill("Coins", PILL_TOP[0], "Sprites/coin.png", "0")
+    keys = currency_pill("Keys", PILL_TOP[1], "Sprites/key.png", "0")
     coins["components"].append({"type": "CurrencyAnimationController", "fields": {
         "spawnCurrencyRoot": {"ref": "Safe/FlyRoot"}, "targetCurrencyPoint": {"ref": "Safe/Coins/Icon"},
         "_collideSound": "coin", "_collideHaptic": "Light"}})

@@ -7,7 +7,8 @@ packages=(build-essential cmake ninja-build ccache pkg-config python3
   libnotify-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libimgui-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 xdotool
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev
+  python3-distributed)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -128,15 +128,25 @@ float CameraTargetController::FitPullBack(const glm::vec4& safe) const {
     CameraController* rig = LevelCamera();
     engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
     glm::vec3 a, b;
-    if (!camera || camera->IsOrthographic() || ShotFighters(a, b) == 0) return rig ? rig->AdditionalPositionOffset() : 0;
+    // A held shot frames the figures standing at the follow point instead.
+    std::vector<glm::vec3> figures;
+    ICameraTargetLevel* level = DuelLevel();
+    bool held = level && level->IsShotHeld();
+    if (held) figures = level->HeldShotFigures();
+    bool fighters = !held && ShotFighters(a, b) > 0;
+    if (!camera || camera->IsOrthographic() || (!fighters && figures.empty())) return rig ? rig->AdditionalPositionOffset() : 0;
     // The pose the rig heads for without any pull-back.
     glm::quat rotation = rig->TargetRotation();
     glm::vec3 position = GetTransform()->GetPosition() +
                          engine::Math::AngleAxis(rig->OrbitAngle, glm::vec3(0, 1, 0)) * rig->TargetPositionOffset();
     glm::vec3 right = rotation * glm::vec3(1, 0, 0);
     std::vector<glm::vec3> points;
-    DuelFraming::AddFighterPoints(a, right, points);
-    DuelFraming::AddFighterPoints(b, right, points);
+    if (fighters) {
+        DuelFraming::AddFighterPoints(a, right, points);
+        DuelFraming::AddFighterPoints(b, right, points);
+    }
+    // A standing figure's root is where a fighter's feet are.
+    for (const glm::vec3& feet : figures) DuelFraming::AddFighterPoints(feet + glm::vec3(0, DuelFraming::kFeetBelow, 0), right, points);
     glm::vec4 inner = safe + glm::vec4(_framingMargin, _framingMargin, -_framingMargin, -_framingMargin);
     float need = DuelFraming::PullBackToFit(position, rotation, camera->GetFieldOfView(), camera->Aspect(), inner, points);
     return engine::Math::Clamp(need, _minPullBack, _maxPullBack);
@@ -145,18 +155,26 @@ float CameraTargetController::FitPullBack(const glm::vec4& safe) const {
 void CameraTargetController::UpdateFraming(float dt) {
     ICameraTargetLevel* level = DuelLevel();
     CameraController* rig = LevelCamera();
-    if (!rig || level->IsShotHeld()) return;
-    bool finished = _level.Get() && _level->CurrentState() == CommonLevelState::Finished;
+    if (!rig) return;
+    float realDt = engine::Time::UnscaledDeltaTime();
+    if (level->IsShotHeld()) {
+        // The follow point stays (the finishing figures stand there); only
+        // the distance changes, to show them whole.
+        _framingPullBack = FitPullBack(_resultSafeFrame);
+        rig->SetAdditionalPositionOffset(
+            engine::Math::Lerp(rig->AdditionalPositionOffset(), _framingPullBack, _pullOutSpeed * realDt));
+        return;
+    }
+    bool finished = (_level.Get() && _level->CurrentState() == CommonLevelState::Finished) || level->IsFightOver();
     glm::vec3 player, enemy;
-    // The side is kept once the fight is over (the result shot does not swing) and
-    // while a fighter has fallen out of the shot.
+    // The side is kept once the fight is over (the result shot and the boss's
+    // dial do not swing) and while a fighter has fallen out of the shot.
     if (ShotFighters(player, enemy) == 2 && !finished) {
         float square = DuelFraming::SideYaw(player, enemy, _targetOrbitAngle);
         float off = engine::Math::DeltaAngle(_targetOrbitAngle, square);
         if (std::abs(off) > _orbitDeadZone) _targetOrbitAngle = square - engine::Math::Sign(off) * _orbitDeadZone * 0.5f;
     }
     // Real time: the orbit and the framing keep pace in slow motion.
-    float realDt = engine::Time::UnscaledDeltaTime();
     _orbitAngle = DuelFraming::EaseAngle(_orbitAngle, _targetOrbitAngle, _orbitSpeed, realDt);
     rig->OrbitAngle = _orbitAngle;
     UpdateTarget();

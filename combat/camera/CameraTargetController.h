@@ -11,9 +11,10 @@
 // from which the player stands on the left (this object turns with it, so
 // what is attached here faces the same way), and the pull-back is what keeps
 // both fighters inside _safeFrame at the screen's aspect ratio, coming out
-// quickly and easing in slowly (a clinch closes in). After the level ends the
-// result screens' _resultSafeFrame is used; while the level holds the shot
-// (a finishing sequence) nothing moves.
+// quickly and easing in slowly (a clinch closes in). Once the fight is decided
+// (the boss's dial, the result screens) the side stays and _resultSafeFrame is
+// used; while the level holds the shot (a finishing sequence, whose figures
+// stand at this point) the point stays and the distance shows the figures.
 #include "combat/camera/IFullInititable.h"
 
 #include "engine/core/Component.h"

@@ -4,6 +4,8 @@
 // to CommonLevel; a level without it gets no follow point.
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace engine {
 class Transform;
 }
@@ -17,6 +19,11 @@ public:
     virtual engine::Transform* EnemyRagdollRoot() const = 0;
     /// Forward direction of the player implementation's object (the fighter's facing).
     virtual glm::vec3 PlayerForward() const = 0;
-    /// The shot holds still (a finishing sequence stands where it looks).
+    /// The fight is decided but the level plays on (the boss's grading dial):
+    /// the shot keeps framing the fighters from the side it has.
+    virtual bool IsFightOver() const { return false; }
+    /// The follow point holds still (a finishing sequence stands where it looks).
     virtual bool IsShotHeld() const { return false; }
+    /// While the shot is held: the feet of the figures it must show.
+    virtual std::vector<glm::vec3> HeldShotFigures() const { return {}; }
 };

@@ -9,12 +9,13 @@ void CharacterCountrySettings::Reflect(engine::Reflector<CharacterCountrySetting
     r.Field("_names", &CharacterCountrySettings::_names).Field("_availableCountries", &CharacterCountrySettings::_availableCountries);
 }
 
-namespace {
-std::string RandomOf(const std::vector<std::string>& list) {
+std::string CharacterCountrySettings::RandomOf(const std::vector<std::string>& list) const {
     if (list.empty()) return {};
-    return list[static_cast<size_t>(engine::Random::Default().Range(0, static_cast<int>(list.size())))];
+    // Reading the game generator's state does not advance it.
+    constexpr uint64_t kPlateStream = 0x6e616d6573ULL;
+    if (!_random) _random.emplace(engine::Random::Default().GetState().state, kPlateStream);
+    return list[static_cast<size_t>(_random->Range(0, static_cast<int>(list.size())))];
 }
-} // namespace
 
 std::string CharacterCountrySettings::RandomCountry() const { return RandomOf(_availableCountries); }
 std::string CharacterCountrySettings::RandomName() const { return RandomOf(_names); }

@@ -9,6 +9,8 @@
 #include "core/save/StatisticsManager.h"
 #include "levels/lifecycle/CommonLevel.h"
 
+#include "engine/core/SceneObject.h"
+
 ENGINE_REGISTER(CharacterImplementation)
 ENGINE_REGISTER(PlayerImplementation)
 ENGINE_REGISTER(EnemyImplementation)
@@ -70,10 +72,11 @@ CharacterBase* EnemyImplementation::GetNearestCharacter() const {
 
 void EnemyImplementation::Initialize() {
     CharacterImplementation::Initialize();
-    // The plate is the only reader of the random name; a fighter without
-    // one leaves the game's random sequence alone. A level built outside the
-    // game (a tool, a test) has no game to name its enemy and must not start one.
-    if (_character && _character->CoutryUi() && GameManager::HasInstance())
+    // The game's manager lives in the main scene and nothing else asks for it
+    // before the first level, so it is looked up there; a level built outside
+    // the game (a tool, a test) has no game to name its enemy and must not start one.
+    if (_character && _character->CoutryUi() &&
+        (GameManager::HasInstance() || engine::SceneObject::Find(engine::ClassName<GameManager>())))
         _character->CoutryUi()->Initialize(GameManager::Instance()->RandomCountryInfo());
 }
 

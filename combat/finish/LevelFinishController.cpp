@@ -41,6 +41,7 @@ void LevelFinishController::Initialize() {
     _isFatality = false;
     _isFinishing = false;
     _awaitingFatalityFinish = false;
+    _sequencePlaying = false;
     _fatalityGrade = SuccessfulActionType::None;
 }
 
@@ -141,6 +142,7 @@ void LevelFinishController::ApplyGrade(SuccessfulActionType grade) {
         _awaitingFatalityFinish = true;
         EventsManager::Instance()->Subscribe(AnimationEventKeys::FatalityFinish, this, true);
         _fatalitySwitcher.SwitchActivity(true);
+        _sequencePlaying = true;
         TimeManager::Instance()->SetDefaultImmediate();
         if (_fatalityFinishTimeout > 0)
             _timeoutRoutine = DelayManager::Instance()->ExecuteInTimeUnscaled(_fatalityFinishTimeout, [this] {

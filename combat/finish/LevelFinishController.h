@@ -72,6 +72,8 @@ public:
     bool IsFatalityCompleted() const { return _isFatalityCompleted; }
     /// A fatality was started; the level counts as finished from then on.
     bool IsFatality() const { return _isFatality; }
+    /// The finishing sequence is on (after a Perfect grade, until the level ends).
+    bool IsSequencePlaying() const { return _sequencePlaying; }
     /// A finish (ordinary or fatality) has begun; later deaths are ignored.
     bool IsFinishing() const { return _isFinishing; }
     /// The grade of this level's fatality; None before grading or without one.
@@ -110,6 +112,7 @@ private:
     bool _isFatality = false;
     bool _isFinishing = false;
     bool _awaitingFatalityFinish = false;
+    bool _sequencePlaying = false;
     SuccessfulActionType _fatalityGrade = SuccessfulActionType::None;
     Event<SuccessfulActionType> _onFatalityGraded;
     engine::RoutineHandle _finishRoutine;

@@ -219,6 +219,34 @@ void CharacterRagdollController::SwitchAvailability(bool isAvailable, bool shoul
     }
 }
 
+void CharacterRagdollController::SetDesignerDrives(engine::ConfigurableJoint* joint, const engine::JointDrive& x,
+                                                   const engine::JointDrive& yz) {
+    if (!joint) return;
+    bool jointPart = false;
+    for (size_t i = 0; i < _jointParts.size() && i < _partSavedInfos.size(); ++i)
+        if (_jointParts[i] && _jointParts[i]->ConfigurableJoint() == joint) {
+            _partSavedInfos[i].AngularXDrive = x;
+            _partSavedInfos[i].AngularYZDrive = yz;
+            jointPart = true;
+        }
+    for (size_t i = 0; i < _rifleParts.size() && i < _rifleSavedInfos.size(); ++i)
+        if (_rifleParts[i] && _rifleParts[i]->ConfigurableJoint() == joint) {
+            _rifleSavedInfos[i].AngularXDrive = x;
+            _rifleSavedInfos[i].AngularYZDrive = yz;
+        }
+    // Limp drives stay until the recovery, which brings the new ones.
+    if (jointPart && (_isRagdollActive || _isKilled)) return;
+    SetDrives(joint, x, yz);
+}
+
+std::pair<engine::JointDrive, engine::JointDrive> CharacterRagdollController::DesignerDrives(const engine::ConfigurableJoint* joint) const {
+    for (size_t i = 0; i < _jointParts.size() && i < _partSavedInfos.size(); ++i)
+        if (_jointParts[i] && _jointParts[i]->ConfigurableJoint() == joint)
+            return {_partSavedInfos[i].AngularXDrive, _partSavedInfos[i].AngularYZDrive};
+    if (!joint) return {};
+    return {joint->GetAngularXDrive(), joint->GetAngularYZDrive()};
+}
+
 void CharacterRagdollController::SwitchPartsAvailability(CharacterPartType type, bool isAvailable) {
     for (CharacterPartEntity* part : _jointParts)
         if (part && HasAnyPart(part->PartType(), type)) part->CanSendCollisions = isAvailable;

@@ -27,6 +27,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <utility>
 #include <vector>
 
 class CharacterBase;
@@ -95,6 +96,15 @@ public:
     void AddForce(const glm::vec3& force);
     /// Impulse on one body (a hit), N*s.
     void AddForce(engine::Rigidbody* damagedRigidBody, const glm::vec3& force);
+
+    /// A designer's new drives for one of the fighter's joints (the tuning
+    /// overlay): kept as the drives every recovery and pose change returns
+    /// to, and set on the joint at once unless a knock-out or death holds the
+    /// body limp.
+    void SetDesignerDrives(engine::ConfigurableJoint* joint, const engine::JointDrive& x, const engine::JointDrive& yz);
+    /// The twist and swing drives `joint` returns to: its saved drives when it
+    /// is a joint part, else its own.
+    std::pair<engine::JointDrive, engine::JointDrive> DesignerDrives(const engine::ConfigurableJoint* joint) const;
 
     /// Transform of joint part 0: the fighter's centre point.
     engine::Transform* Root() const;

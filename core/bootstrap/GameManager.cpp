@@ -1,6 +1,8 @@
 #include "core/bootstrap/GameManager.h"
 
 #include "levels/lifecycle/CommonLevelsManager.h"
+#include "meta/daily/DailyRewardManager.h"
+#include "meta/missions/DailyMissionManager.h"
 #include "media/sound/SoundManager.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -24,6 +26,9 @@ void GameManager::Start() {
     SingletonBehaviour<GameManager>::Start();
     HapticsSetting::Instance()->DummyCall(); // the player's vibration switch, before anything vibrates
     AdvertisementManager::Instance()->OnInitialized().Add(this, &GameManager::AdvertisementManagerOnOnInitialized);
+    // Before the first menu: the daily reward is offered at it, and missions count from the first level.
+    DailyRewardManager::Instance()->DummyCall();
+    DailyMissionManager::Instance()->DummyCall();
     CommonLevelsManager::Instance()->CreateLevel();
     SoundManager::Instance()->PlayMainAudio(_musicName, _musicSettings);
     // The menu is up meanwhile: the lookup never holds the game, and the

@@ -3,6 +3,7 @@
 // 1 for each loaded asset) scales what Collect grants: 5 x 1.5 grants 8,
 // 1 x 2.5 grants 2 (to the nearest whole number, halves to the even one).
 #include "economy/resources/CurrencyMath.h"
+#include "economy/resources/CurrencyTransaction.h"
 #include "economy/resources/IHasAmount.h"
 #include "economy/resources/RewardSO.h"
 
@@ -25,4 +26,10 @@ public:
         return CurrencyMath::Saturate(static_cast<int64_t>(rounded));
     }
     int32_t DataForAdd() const override { return AmountToAdd(); }
+    bool AddToTransaction(CurrencyTransaction& pay) override {
+        THandler* handler = this->Handler();
+        if (!handler) return false;
+        pay.Add(*handler, AmountToAdd());
+        return true;
+    }
 };

@@ -10,6 +10,9 @@
 void CurrencyTransaction::Add(CurrencyAccount& account, int32_t amount) { Push(account, amount, false); }
 void CurrencyTransaction::Spend(CurrencyAccount& account, int32_t amount) { Push(account, amount, true); }
 
+void CurrencyTransaction::SetKey(const std::string& key, int32_t value) { _keys.emplace_back(key, value); }
+void CurrencyTransaction::SetKey(const std::string& key, engine::DateTime value) { _dateKeys.emplace_back(key, value); }
+
 void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool spend) {
     if (amount < 0) {
         engine::Log::Error(account.AccountName() + ": can't " + (spend ? "spend" : "add") + " a negative amount (" +
@@ -20,13 +23,17 @@ void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool sp
     _changes.push_back({&account, spend ? -static_cast<int64_t>(amount) : amount, spend});
 }
 
-bool CurrencyTransaction::Commit(const Extra& extra) {
+bool CurrencyTransaction::Commit() {
     std::vector<Change> changes = std::move(_changes);
     _changes.clear();
+    std::vector<std::pair<std::string, int32_t>> keys = std::move(_keys);
+    _keys.clear();
+    std::vector<std::pair<std::string, engine::DateTime>> dateKeys = std::move(_dateKeys);
+    _dateKeys.clear();
     const bool refused = _refused;
     _refused = false;
     if (refused) return false;
-    if (changes.empty() && !extra) return true;
+    if (changes.empty() && keys.empty() && dateKeys.empty()) return true;
 
     // One account may appear more than once: sum its changes first.
     std::map<CurrencyAccount*, int64_t> deltas;
@@ -44,7 +51,8 @@ bool CurrencyTransaction::Commit(const Extra& extra) {
         balances[a] = a->BalanceAfter(deltas[a]);
         batch.Set(a->SaveKey(), balances[a]);
     }
-    if (extra) extra(batch);
+    for (const auto& [key, value] : keys) batch.Set(key, value);
+    for (const auto& [key, value] : dateKeys) batch.Set(key, value);
     if (!batch.Commit()) {
         engine::Log::Error("CurrencyTransaction: the balance changes could not be saved; no balance changed");
         return false;

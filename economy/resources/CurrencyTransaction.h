@@ -12,22 +12,25 @@
 // added with Spend makes Commit refuse when its balance does not cover it.
 #include "economy/resources/CurrencyAccount.h"
 
-#include "engine/storage/SaveBatch.h"
+#include "engine/calendar/DateTime.h"
 
 #include <cstdint>
-#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CurrencyTransaction {
 public:
-    /// More keys of "СurrenciesData.sav" that belong to the change (what it paid for).
-    using Extra = std::function<void(engine::SaveBatch&)>;
-
     void Add(CurrencyAccount& account, int32_t amount);
     void Spend(CurrencyAccount& account, int32_t amount);
-    /// Writes every change, and what `extra` sets, in one save and applies them; false
-    /// (nothing changed) for a refused amount, a balance too small or a failed write.
-    bool Commit(const Extra& extra = {});
+    /// Another key of the same save file written with the balances (a count
+    /// of granted steps that must never disagree with what they paid).
+    void SetKey(const std::string& key, int32_t value);
+    /// The same for a date (when a claimed day was claimed).
+    void SetKey(const std::string& key, engine::DateTime value);
+    /// Writes every change in one save and applies them; false (nothing
+    /// changed) for a refused amount, a balance too small or a failed write.
+    bool Commit();
 
 private:
     struct Change {
@@ -37,5 +40,7 @@ private:
     };
     void Push(CurrencyAccount& account, int32_t amount, bool spend);
     std::vector<Change> _changes;
+    std::vector<std::pair<std::string, int32_t>> _keys;
+    std::vector<std::pair<std::string, engine::DateTime>> _dateKeys;
     bool _refused = false;
 };

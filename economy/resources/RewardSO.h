@@ -10,6 +10,7 @@
 namespace engine {
 class Sprite;
 }
+class CurrencyTransaction;
 
 class RewardSO : public engine::Asset {
     ENGINE_TYPE(RewardSO, engine::Asset)
@@ -25,6 +26,10 @@ public:
     virtual std::string Id() const { return Text(); }
     virtual void Collect() = 0;
     virtual void Use() {}
+    /// A currency reward adds its grant to `pay` instead of writing it on its
+    /// own and returns true, so that it lands in one save with whatever else
+    /// `pay` writes; other rewards return false (then Collect them).
+    virtual bool AddToTransaction(CurrencyTransaction& pay) { return false; }
 };
 
 /// A reward that adds `DataForAdd()` to `Handler()`.

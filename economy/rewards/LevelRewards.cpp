@@ -109,7 +109,8 @@ LevelPayment LevelRewardsManager::PayDue() {
         CurrencyTransaction pay;
         pay.Add(*coins, due->Coins);
         pay.Add(*keys, due->Keys);
-        if (pay.Commit([&](engine::SaveBatch& batch) { batch.Set(PaidKey, due->Win); })) {
+        pay.SetKey(PaidKey, due->Win);
+        if (pay.Commit()) {
             payment.Coins = due->Coins;
             payment.Keys = due->Keys;
         } else {

@@ -21,6 +21,10 @@
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
+// Taken while the program's libraries initialise, before main: the origin of
+// the start-up figure in the report.
+const std::chrono::steady_clock::time_point g_programStart = std::chrono::steady_clock::now();
+double g_firstFrameMs = -1; // program start to the end of the first frame (presented)
 volatile std::sig_atomic_t g_stopSignal = 0;
 extern "C" void OnStopSignal(int sig) { g_stopSignal = sig; }
 } // namespace
@@ -117,6 +121,7 @@ int Engine::Run(long long frames) {
         timing = true;
         _runtime->Tick(dt);
         _frames->EndFrame();
+        if (g_firstFrameMs < 0) g_firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - g_programStart).count();
         ++_framesRun;
         for (auto& l : _frameListeners) l(_framesRun);
     }
@@ -148,6 +153,7 @@ nlohmann::json Engine::BuildReport() const {
         problems.push_back({{"level", e.level == LogLevel::Error ? "error" : "warning"}, {"message", e.message}});
     r["problems"] = std::move(problems);
     r["frameTimeMs"] = _frameTimes.Report();
+    if (g_firstFrameMs >= 0) r["firstFrameMs"] = g_firstFrameMs;
     for (const auto& [name, producer] : _sections) r[name] = producer();
     return r;
 }

@@ -54,9 +54,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults only note that the type has no such update, so the runtime
+    // skips the component in that phase from then on: an override must not
+    // call them.
+    virtual void FixedUpdate() { _noUpdates |= 1u; }
+    virtual void Update() { _noUpdates |= 2u; }
+    virtual void LateUpdate() { _noUpdates |= 4u; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -87,6 +90,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false; // OnEnable ran without a matching OnDisable
+    uint8_t _noUpdates = 0;      // bit 0 FixedUpdate, 1 Update, 2 LateUpdate: not overridden
 };
 
 } // namespace engine

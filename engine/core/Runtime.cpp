@@ -280,7 +280,7 @@ void Runtime::CallUpdates(int which) {
     size_t n = _components.size(); // components added now wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+        if ((c->_noUpdates & (1u << which)) || !c->_started || !c->IsActiveAndEnabled()) continue;
         switch (which) {
             case 0: c->FixedUpdate(); break;
             case 1: c->Update(); break;

@@ -10,7 +10,7 @@
 // object relative to its body has no effect until the collider is re-enabled.
 #include "engine/core/Component.h"
 #include "engine/data/Reflect.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 #include <glm/glm.hpp>

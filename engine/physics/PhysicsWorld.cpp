@@ -112,6 +112,49 @@ struct PhysicsWorld::Impl {
     };
     using PairKey = std::pair<int, int>;
 
+    /// Pairs touching in one step, in key order. Slots and their contact
+    /// lists are kept from step to step, so a steady scene allocates nothing.
+    struct PairTable {
+        std::vector<PairState> slots;                    // the first `used` are live or erased
+        std::vector<std::pair<PairKey, uint32_t>> index; // live pairs by key -> slot
+        uint32_t used = 0;
+
+        void Clear() {
+            used = 0;
+            index.clear();
+        }
+        std::vector<std::pair<PairKey, uint32_t>>::iterator Find(const PairKey& key) {
+            return std::lower_bound(index.begin(), index.end(), key, [](const auto& e, const PairKey& k) { return e.first < k; });
+        }
+        size_t size() const { return index.size(); }
+        bool Contains(const PairKey& key) {
+            auto it = Find(key);
+            return it != index.end() && it->first == key;
+        }
+        PairState& Get(const PairKey& key) {
+            auto it = Find(key);
+            if (it != index.end() && it->first == key) return slots[it->second];
+            if (used == slots.size()) slots.emplace_back();
+            PairState& s = slots[used];
+            s.a = s.b = nullptr;
+            s.idA = s.idB = 0;
+            s.contacts.clear();
+            s.impulse = s.relativeVelocity = s.pointSum = glm::vec3(0.0f);
+            index.insert(it, {key, used++});
+            return s;
+        }
+        void Erase(const PairKey& key) {
+            auto it = Find(key);
+            if (it != index.end() && it->first == key) index.erase(it);
+        }
+        template <class Pred> void EraseIf(Pred pred) {
+            index.erase(std::remove_if(index.begin(), index.end(), [&](const auto& e) { return pred(e.first); }), index.end());
+        }
+        template <class F> void ForEach(F f) {
+            for (auto& [key, slot] : index) f(key, slots[slot]);
+        }
+    };
+
     PhysicsWorld* self;
     PhysicsSettings settings;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -131,7 +174,8 @@ struct PhysicsWorld::Impl {
     bool filtersDirty = false;
     bool aabbDirty = true;
     bool anyInterpolated = false;
-    std::map<PairKey, PairState> contacts, triggers; // pairs touching after the last step
+    PairTable contacts, triggers;       // pairs touching after the last step
+    PairTable newContacts, newTriggers; // being gathered (kept for their storage)
     long long steps = 0;
     int stepHook = 0, renderHook = 0;
 
@@ -349,9 +393,7 @@ struct PhysicsWorld::Impl {
 
     void DropPairsOf(const Collider* c) {
         int id = c->GetInstanceID();
-        for (auto* map : {&contacts, &triggers})
-            for (auto it = map->begin(); it != map->end();)
-                it = (it->first.first == id || it->first.second == id) ? map->erase(it) : std::next(it);
+        for (PairTable* table : {&contacts, &triggers}) table->EraseIf([id](const PairKey& k) { return k.first == id || k.second == id; });
     }
 
     void RemoveOwnObject(Collider* c) {
@@ -852,7 +894,9 @@ struct PhysicsWorld::Impl {
         return b->_preSolveLinear + glm::cross(b->_preSolveAngular, p - com);
     }
 
-    void Gather(std::map<PairKey, PairState>& newContacts, std::map<PairKey, PairState>& newTriggers) {
+    void Gather() {
+        newContacts.Clear();
+        newTriggers.Clear();
         int n = dispatcher->getNumManifolds();
         for (int m = 0; m < n; ++m) {
             btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
@@ -869,7 +913,7 @@ struct PhysicsWorld::Impl {
                 int id0 = c0->GetInstanceID(), id1 = c1->GetInstanceID();
                 bool zeroIsA = id0 < id1;
                 PairKey key{std::min(id0, id1), std::max(id0, id1)};
-                PairState& s = (trigger ? newTriggers : newContacts)[key];
+                PairState& s = (trigger ? newTriggers : newContacts).Get(key);
                 if (!s.a) {
                     s.a = zeroIsA ? c0 : c1;
                     s.b = zeroIsA ? c1 : c0;
@@ -892,11 +936,11 @@ struct PhysicsWorld::Impl {
                 s.pointSum += cp.point;
             }
         }
-        for (auto& [key, s] : newContacts) {
-            if (s.contacts.empty()) continue;
+        newContacts.ForEach([](const PairKey&, PairState& s) {
+            if (s.contacts.empty()) return;
             glm::vec3 p = s.pointSum / static_cast<float>(s.contacts.size());
             s.relativeVelocity = PointVelocity(s.b->_attached, p) - PointVelocity(s.a->_attached, p);
-        }
+        });
     }
 
     struct Event {
@@ -904,8 +948,7 @@ struct PhysicsWorld::Impl {
         PairState pair;
     };
 
-    static Collision SideOf(const PairState& s, bool fromA) {
-        Collision c;
+    static void FillSide(const PairState& s, bool fromA, Collision& c) {
         Collider* self = fromA ? s.a : s.b;
         Collider* other = fromA ? s.b : s.a;
         c.collider = other;
@@ -914,7 +957,7 @@ struct PhysicsWorld::Impl {
         c.sceneObject = other->GetSceneObject();
         c.thisCollider = self;
         c.thisRigidbody = self->_attached;
-        c.contacts = s.contacts;
+        c.contacts.assign(s.contacts.begin(), s.contacts.end());
         if (!fromA)
             for (ContactPoint& p : c.contacts) {
                 p.normal = -p.normal;
@@ -922,7 +965,6 @@ struct PhysicsWorld::Impl {
             }
         c.impulse = fromA ? s.impulse : -s.impulse;
         c.relativeVelocity = fromA ? s.relativeVelocity : -s.relativeVelocity;
-        return c;
     }
 
     static void Receivers(const Collider* c, std::vector<Component*>& out) {
@@ -935,18 +977,36 @@ struct PhysicsWorld::Impl {
         if (c->_attached && c->_attached->GetSceneObject() != c->GetSceneObject()) add(c->_attached->GetSceneObject());
     }
 
+    // Scratch for delivery, taken by swapping so a callback that steps the
+    // world again gets fresh lists instead of the ones being walked.
+    std::vector<Event> eventScratch;
+    std::vector<Component*> receiverScratch;
+    std::vector<int> idScratch;
+    Collision infoScratch;
+
     void Deliver(const Event& e) {
         std::vector<Component*> receivers;
+        std::vector<int> ids;
+        Collision info;
+        receivers.swap(receiverScratch);
+        ids.swap(idScratch);
+        std::swap(info, infoScratch);
+        DeliverBothSides(e, receivers, ids, info);
+        receivers.swap(receiverScratch);
+        ids.swap(idScratch);
+        std::swap(info, infoScratch);
+    }
+
+    void DeliverBothSides(const Event& e, std::vector<Component*>& receivers, std::vector<int>& ids, Collision& info) {
         for (int side = 0; side < 2; ++side) {
             if (!Alive(e.pair.a, e.pair.idA) || !Alive(e.pair.b, e.pair.idB)) return;
             Collider* self = side == 0 ? e.pair.a : e.pair.b;
             Collider* other = side == 0 ? e.pair.b : e.pair.a;
             Receivers(self, receivers);
-            std::vector<int> ids;
+            ids.clear();
             for (Component* c : receivers) ids.push_back(c->GetInstanceID());
             bool collision = e.kind <= Event::CollisionExit;
-            Collision info;
-            if (collision) info = SideOf(e.pair, side == 0);
+            if (collision) FillSide(e.pair, side == 0, info);
             for (size_t i = 0; i < receivers.size(); ++i) {
                 Component* r = receivers[i];
                 if (!Alive(r, ids[i]) || !r->IsActiveAndEnabled()) continue;
@@ -964,25 +1024,34 @@ struct PhysicsWorld::Impl {
     }
 
     void DeliverEvents() {
-        std::map<PairKey, PairState> newContacts, newTriggers;
-        Gather(newContacts, newTriggers);
+        Gather();
         std::vector<Event> events;
-        auto diff = [&](std::map<PairKey, PairState>& now, std::map<PairKey, PairState>& before, Event::Kind enter) {
-            for (auto& [key, s] : now) events.push_back({before.count(key) ? Event::Kind(enter + 1) : enter, s});
-            for (auto& [key, s] : before)
-                if (!now.count(key)) {
-                    PairState gone = s;
-                    gone.contacts.clear();
-                    gone.impulse = glm::vec3(0.0f);
-                    gone.relativeVelocity = glm::vec3(0.0f);
-                    events.push_back({Event::Kind(enter + 2), gone});
-                }
+        events.swap(eventScratch);
+        size_t count = 0;
+        // Events keep copies of their pairs: a callback may drop pairs from the tables.
+        auto push = [&](Event::Kind kind, const PairState& s) -> PairState& {
+            if (count == events.size()) events.emplace_back();
+            Event& e = events[count++];
+            e.kind = kind;
+            e.pair = s;
+            return e.pair;
+        };
+        auto diff = [&](PairTable& now, PairTable& before, Event::Kind enter) {
+            now.ForEach([&](const PairKey& key, PairState& s) { push(before.Contains(key) ? Event::Kind(enter + 1) : enter, s); });
+            before.ForEach([&](const PairKey& key, PairState& s) {
+                if (now.Contains(key)) return;
+                PairState& gone = push(Event::Kind(enter + 2), s);
+                gone.contacts.clear();
+                gone.impulse = glm::vec3(0.0f);
+                gone.relativeVelocity = glm::vec3(0.0f);
+            });
         };
         diff(newContacts, contacts, Event::CollisionEnter);
         diff(newTriggers, triggers, Event::TriggerEnter);
-        contacts = std::move(newContacts);
-        triggers = std::move(newTriggers);
-        for (const Event& e : events) Deliver(e);
+        std::swap(contacts, newContacts);
+        std::swap(triggers, newTriggers);
+        for (size_t i = 0; i < count; ++i) Deliver(events[i]);
+        events.swap(eventScratch);
     }
 
     // ------------------------------------------------------------ queries
@@ -1156,8 +1225,8 @@ void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (ignore) _impl->ignoredPairs.insert(key);
     else _impl->ignoredPairs.erase(key);
     if (ignore) {
-        _impl->contacts.erase(key);
-        _impl->triggers.erase(key);
+        _impl->contacts.Erase(key);
+        _impl->triggers.Erase(key);
     }
     // Drop (and let the filter re-add) the broadphase pair, so cached contacts go too.
     _impl->Sync(false);
@@ -1339,7 +1408,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center, const g
 }
 
 void PhysicsWorld::CollectDebugLines(std::vector<DebugLine>& out, PhysicsDebugDraw what) {
-    _impl->PrepareQuery();
+    // Poses only: the broadphase's bounds are left to the steps, so that
+    // drawing the lines does not change what the next step finds.
+    _impl->Sync(true);
     DebugDrawer drawer;
     drawer.out = &out;
     _impl->world->setDebugDrawer(&drawer);
@@ -1370,10 +1441,9 @@ void PhysicsWorld::CollectDebugLines(std::vector<DebugLine>& out, PhysicsDebugDr
     }
     if (HasFlag(what, PhysicsDebugDraw::Contacts)) {
         const float normalLength = 0.1f; // m
-        for (auto* map : {&_impl->contacts})
-            for (auto& [key, s] : *map)
-                for (const ContactPoint& p : s.contacts)
-                    out.push_back({p.point, p.point + p.normal * normalLength, Color(1, 1, 1)});
+        _impl->contacts.ForEach([&](const Impl::PairKey&, const Impl::PairState& s) {
+            for (const ContactPoint& p : s.contacts) out.push_back({p.point, p.point + p.normal * normalLength, Color(1, 1, 1)});
+        });
     }
     _impl->world->setDebugDrawer(nullptr);
 }

@@ -14,7 +14,7 @@
 //      ordered by the instance ids of the two colliders, delivered to the
 //      enabled components of each collider's object and of its body's object.
 // Same inputs, same build: bit-identical results.
-#include "engine/physics/DebugLine.h"
+#include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 

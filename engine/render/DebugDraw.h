@@ -4,6 +4,7 @@
 // that many seconds of game time. Off in release builds only by choice:
 // SetEnabled(false) drops everything submitted.
 #include "engine/math/Color.h"
+#include "engine/math/DebugLine.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace engine {
-
-struct DebugLine {
-    glm::vec3 from{0};
-    glm::vec3 to{0};
-    Color color = Color::white;
-    double expires = 0; ///< game time after which it goes (0: after one drawn frame)
-    bool depthTest = true;
-};
 
 class DebugDraw {
 public:

@@ -212,11 +212,12 @@ void Mesh::SetGeometry(std::vector<glm::vec3> positions, std::vector<glm::vec3> 
     _subMeshes = std::move(subMeshes);
     _bounds = {};
     if (!_positions.empty()) {
-        _bounds.min = _bounds.max = _positions[0];
+        glm::vec3 lo = _positions[0], hi = _positions[0];
         for (auto& p : _positions) {
-            _bounds.min = glm::min(_bounds.min, p);
-            _bounds.max = glm::max(_bounds.max, p);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
         }
+        _bounds = Bounds::FromMinMax(lo, hi);
     }
     ++_version;
 }

@@ -9,6 +9,7 @@
 // the game's axes (X right, Y up, Z forward), and textures read unmirrored
 // from that side (a sphere's u = 0.5 faces +Z).
 #include "engine/data/Asset.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/PrimitiveShape.h"
 
 #include <glm/glm.hpp>
@@ -19,12 +20,6 @@
 
 namespace engine {
 
-struct Bounds {
-    glm::vec3 min{0};
-    glm::vec3 max{0};
-    glm::vec3 Center() const { return (min + max) * 0.5f; }
-    glm::vec3 Extents() const { return (max - min) * 0.5f; }
-};
 
 struct SubMesh {
     uint32_t firstIndex = 0;

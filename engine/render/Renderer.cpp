@@ -57,12 +57,12 @@ Bounds Renderer::GetWorldBounds() const {
     const Mesh* mesh = GetDrawMesh();
     glm::mat4 m = GetDrawMatrix();
     Bounds local = mesh ? mesh->GetBounds() : Bounds{};
-    glm::vec3 c = glm::vec3(m * glm::vec4(local.Center(), 1));
-    glm::vec3 e = local.Extents();
+    glm::vec3 c = glm::vec3(m * glm::vec4(local.center, 1));
+    glm::vec3 e = local.extents;
     glm::vec3 we(0);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) we[i] += std::abs(m[j][i]) * e[j];
-    return {c - we, c + we};
+    return {c, we};
 }
 
 bool Renderer::IsVisible() const { return IsActiveAndEnabled() && GetDrawMesh() != nullptr; }

@@ -47,22 +47,28 @@ void Canvas::OnDisable() {
     _graphics.clear();
 }
 
-Canvas* Canvas::GetParentCanvas() const {
+Canvas* Canvas::CanvasAbove() const {
     for (Transform* t = GetTransform()->GetParent(); t; t = t->GetParent())
         if (auto* c = t->GetSceneObject()->GetComponent<Canvas>()) return c;
     return nullptr;
 }
 
+Canvas* Canvas::GetParentCanvas() const {
+    for (Canvas* c = CanvasAbove(); c; c = c->CanvasAbove())
+        if (c->IsEnabled()) return c;
+    return nullptr;
+}
+
 Canvas* Canvas::GetRootCanvas() const {
     const Canvas* c = this;
-    while (Canvas* p = c->GetParentCanvas()) c = p;
+    while (Canvas* p = c->CanvasAbove()) c = p;
     return const_cast<Canvas*>(c);
 }
 
 Canvas* Canvas::GetSortingCanvas() const {
     const Canvas* c = this;
     while (!c->_overrideSorting) {
-        Canvas* p = c->GetParentCanvas();
+        Canvas* p = c->CanvasAbove();
         if (!p) break;
         c = p;
     }
@@ -71,43 +77,45 @@ Canvas* Canvas::GetSortingCanvas() const {
 
 bool Canvas::IsVisible() const {
     if (!IsActiveAndEnabled()) return false;
-    for (Canvas* p = GetParentCanvas(); p; p = p->GetParentCanvas())
+    for (Canvas* p = CanvasAbove(); p; p = p->CanvasAbove())
         if (!p->IsEnabled()) return false;
     return true;
 }
 
-bool Canvas::UsesCamera() const {
-    const Canvas* root = GetRootCanvas();
-    return root->_renderMode == CanvasRenderMode::ScreenSpaceCamera && Object::IsAlive(root->_worldCamera);
+bool Canvas::RootUsesCamera() const {
+    return _renderMode == CanvasRenderMode::ScreenSpaceCamera && Object::IsAlive(_worldCamera);
 }
 
-Rect Canvas::GetPixelRect() const {
-    const Canvas* root = GetRootCanvas();
-    if (root->UsesCamera()) {
-        glm::vec4 r = root->_worldCamera->PixelRect();
+Rect Canvas::RootPixelRect() const {
+    if (RootUsesCamera()) {
+        glm::vec4 r = _worldCamera->PixelRect();
         return {r.x, r.y, r.z, r.w};
     }
     return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
+
+bool Canvas::UsesCamera() const { return GetRootCanvas()->RootUsesCamera(); }
+
+Rect Canvas::GetPixelRect() const { return GetRootCanvas()->RootPixelRect(); }
 
 float Canvas::GetScaleFactor() const {
     const Canvas* root = GetRootCanvas();
     if (root->_appliedScale > 0) return root->_appliedScale;
     auto* scaler = root->GetComponent<CanvasScaler>();
     if (!scaler || !scaler->IsEnabled()) return 1;
-    return scaler->ComputeScaleFactor(GetPixelRect().Size());
+    return scaler->ComputeScaleFactor(root->RootPixelRect().Size());
 }
 
 glm::mat4 Canvas::GetViewProjection() const {
     const Canvas* root = GetRootCanvas();
-    if (root->UsesCamera()) return root->_worldCamera->ProjectionMatrix() * root->_worldCamera->ViewMatrix();
-    Rect px = GetPixelRect();
+    if (root->RootUsesCamera()) return root->_worldCamera->ProjectionMatrix() * root->_worldCamera->ViewMatrix();
+    Rect px = root->RootPixelRect();
     return glm::ortho(px.XMin(), px.XMax(), px.YMin(), px.YMax(), -10000.0f, 10000.0f);
 }
 
 Ray Canvas::ScreenPointToRay(glm::vec2 screen) const {
     const Canvas* root = GetRootCanvas();
-    if (root->UsesCamera()) return root->_worldCamera->ScreenPointToRay(screen);
+    if (root->RootUsesCamera()) return root->_worldCamera->ScreenPointToRay(screen);
     Ray ray;
     ray.origin = {screen.x, screen.y, -10000.0f};
     ray.direction = {0, 0, 1};
@@ -115,8 +123,7 @@ Ray Canvas::ScreenPointToRay(glm::vec2 screen) const {
 }
 
 long long Canvas::SortKey() const {
-    const Canvas* root = GetRootCanvas();
-    long long mode = root->UsesCamera() ? 0 : 1;
+    long long mode = GetRootCanvas()->RootUsesCamera() ? 0 : 1;
     return (mode << 33) + (static_cast<long long>(_sortingOrder) + (1ll << 31));
 }
 
@@ -124,7 +131,7 @@ void Canvas::UpdateRootRect() {
     if (!IsRootCanvas()) return;
     RectTransform* rt = GetRectTransform();
     auto* scaler = GetComponent<CanvasScaler>();
-    Rect px = GetPixelRect();
+    Rect px = RootPixelRect();
     float scale = (scaler && scaler->IsEnabled()) ? scaler->ComputeScaleFactor(px.Size()) : 1.0f;
     if (!(scale > 0)) scale = 1;
     _appliedScale = scale;
@@ -132,7 +139,7 @@ void Canvas::UpdateRootRect() {
     glm::vec3 position;
     glm::quat rotation(1, 0, 0, 0);
     float worldScale = scale;
-    if (UsesCamera()) {
+    if (RootUsesCamera()) {
         Transform* cam = _worldCamera->GetTransform();
         position = cam->GetPosition() + cam->Forward() * _planeDistance;
         rotation = cam->GetRotation();

@@ -47,10 +47,13 @@ public:
     bool GetOverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
 
-    /// The nearest enabled canvas above this one, nullptr for a root canvas.
+    /// The nearest enabled canvas above this one (a disabled one between is
+    /// passed over); nullptr when none is enabled.
     Canvas* GetParentCanvas() const;
+    /// The topmost canvas of the tree (enabled or not; itself for a root).
     Canvas* GetRootCanvas() const;
-    bool IsRootCanvas() const { return GetParentCanvas() == nullptr; }
+    /// No canvas above, enabled or not: it is sized to the screen.
+    bool IsRootCanvas() const { return CanvasAbove() == nullptr; }
     /// The canvas whose sorting order places this one (itself when it is a
     /// root or overrides sorting).
     Canvas* GetSortingCanvas() const;
@@ -85,6 +88,11 @@ public:
 
 private:
     friend class UiSystem;
+    /// The nearest canvas above this one, enabled or not.
+    Canvas* CanvasAbove() const;
+    /// Of a root canvas: drawn through its camera, and the pixels it covers.
+    bool RootUsesCamera() const;
+    Rect RootPixelRect() const;
     std::vector<Graphic*> _graphics;
     float _appliedScale = 0;
 };

@@ -11,6 +11,7 @@
 #include "combat/characters/EnemyImplementation.h"
 #include "combat/characters/HealthComponent.h"
 #include "combat/characters/PlayerImplementation.h"
+#include "combat/finish/FatalityCharacter.h"
 #include "combat/finish/LevelFinishController.h"
 #include "combat/ragdoll/CharacterRagdollController.h"
 #include "combat/weapons/SelectionWeaponController.h"
@@ -74,7 +75,15 @@ glm::vec3 Level::PlayerForward() const {
     return _playerImplementation ? _playerImplementation->GetTransform()->Forward() : glm::vec3(0, 0, 1);
 }
 
-bool Level::IsShotHeld() const { return _levelFinishController && _levelFinishController->IsFatality(); }
+bool Level::IsFightOver() const { return _levelFinishController && _levelFinishController->IsFatality(); }
+
+bool Level::IsShotHeld() const { return _levelFinishController && _levelFinishController->IsSequencePlaying(); }
+
+std::vector<glm::vec3> Level::HeldShotFigures() const {
+    std::vector<glm::vec3> feet;
+    for (FatalityCharacter* figure : GetComponentsInChildren<FatalityCharacter>()) feet.push_back(figure->GetTransform()->GetPosition());
+    return feet;
+}
 
 bool Level::IsLevelFinished() const {
     return CommonLevel::IsLevelFinished() || (_levelFinishController && _levelFinishController->IsFatality());

@@ -88,7 +88,9 @@ public:
     engine::Transform* PlayerRagdollRoot() const override;
     engine::Transform* EnemyRagdollRoot() const override;
     glm::vec3 PlayerForward() const override;
+    bool IsFightOver() const override;
     bool IsShotHeld() const override;
+    std::vector<glm::vec3> HeldShotFigures() const override;
 
     /// Finished, or a fatality is running.
     bool IsLevelFinished() const override;

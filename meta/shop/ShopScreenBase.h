@@ -1,8 +1,8 @@
 #pragma once
 // The skin shop: sections switched by arrows or their tabs, a close button.
 // HorizontalShopScreen titles the current section; its CloseShop (the close
-// button or a play request) returns to the game screen, where the fighter
-// already wears what was chosen.
+// button or a play request) returns to the screen that opened it (the game
+// screen, where the fighter already wears what was chosen, or the hub).
 #include "meta/shop/ShopSectionBase.h"
 #include "ui/screens/ScreenBase.h"
 
@@ -11,6 +11,7 @@
 #include "engine/core/Signal.h"
 #include "engine/data/Reflect.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -59,6 +60,8 @@ class HorizontalShopScreen : public ShopScreenBase {
     ENGINE_TYPE(HorizontalShopScreen, ShopScreenBase)
 public:
     engine::Text* _currentSectionHeader = nullptr;
+    /// Class name of the screen CloseShop returns to: whoever opened the shop sets it.
+    std::string _returnScreen = "GameScreen";
 
     void ShopSectionOnOnSectionSelectedEvent(ShopSectionBase* section) override;
     void CloseShop() override;

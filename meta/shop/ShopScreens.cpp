@@ -108,8 +108,8 @@ void HorizontalShopScreen::ShopSectionOnOnSectionSelectedEvent(ShopSectionBase* 
 
 void HorizontalShopScreen::CloseShop() {
     ShopScreenBase::CloseShop();
-    // Back to the menu of the level, where the fighter wears the choice.
-    ScreensManager::Instance()->ShowScreen<GameScreen>();
+    // Back to where the shop was opened: the level's menu, where the fighter wears the choice, or the hub.
+    ScreensManager::Instance()->ShowScreen(_returnScreen.empty() ? engine::ClassName<GameScreen>() : _returnScreen);
 }
 
 // ---------------------------------------------------------------- menu button
@@ -126,4 +126,10 @@ void OpenShopButton::Hide() {
     _token = 0;
 }
 
-HorizontalShopScreen* OpenShopButton::OpenShop() { return ScreensManager::Instance()->ShowScreen<HorizontalShopScreen>(); }
+HorizontalShopScreen* OpenShopButton::OpenShop() {
+    auto* shop = ScreensManager::Instance()->GetScreen<HorizontalShopScreen>();
+    if (!shop) return nullptr;
+    shop->_returnScreen = engine::ClassName<GameScreen>();
+    ScreensManager::Instance()->ShowScreen(shop);
+    return shop;
+}

@@ -20,10 +20,14 @@ public:
     engine::Transform* player = nullptr;
     engine::Transform* enemy = nullptr;
     bool held = false;
+    bool over = false;
+    std::vector<glm::vec3> figures;
     engine::Transform* PlayerRagdollRoot() const override { return player; }
     engine::Transform* EnemyRagdollRoot() const override { return enemy; }
     glm::vec3 PlayerForward() const override { return {1, 0, 0}; }
+    bool IsFightOver() const override { return over; }
     bool IsShotHeld() const override { return held; }
+    std::vector<glm::vec3> HeldShotFigures() const override { return figures; }
 };
 
 const glm::vec4 kSafe{0.1f, 0.2f, 0.9f, 0.8f};
@@ -269,6 +273,37 @@ TEST_F(DuelCameraFixture, AHeldShotStaysPut) {
     Frames(60);
     ExpectNear(target->GetTransform()->GetPosition(), point);
     EXPECT_FLOAT_EQ(rig->AdditionalPositionOffset(), back);
+}
+
+TEST_F(DuelCameraFixture, TheBossDialKeepsFramingTheFightersFromTheSameSide) {
+    MakeDuel({-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0});
+    Frames(240);
+    level->over = true;
+    // The player still steers in the slow motion and walks past the beaten boss.
+    for (int i = 1; i <= 60; ++i) {
+        playerRoot->SetPosition({-1.6f + 0.1f * i, 1.3f, 0.02f * i});
+        Frames(1);
+    }
+    Frames(120);
+    EXPECT_NEAR(target->OrbitAngle(), 0, 1e-3f) << "the dial's shot does not swing round";
+    EXPECT_TRUE(BothFramed(target->_resultSafeFrame));
+}
+
+TEST_F(DuelCameraFixture, AHeldShotKeepsItsPointAndPullsBackToShowTheFinishingFigures) {
+    MakeDuel({-0.3f, 1.3f, 0}, {0.3f, 1.3f, 0});
+    Frames(240);
+    glm::vec3 point = target->GetTransform()->GetPosition();
+    // Figures standing wider than the clinch the shot was framed on.
+    level->figures = {point + glm::vec3(-2.5f, 0, 0), point + glm::vec3(2.5f, 0, 0)};
+    level->held = true;
+    Frames(120);
+    ExpectNear(target->GetTransform()->GetPosition(), point);
+    engine::Camera* camera = rig->CurrentCamera();
+    for (const glm::vec3& feet : level->figures) {
+        glm::vec3 root = feet + glm::vec3(0, DuelFraming::kFeetBelow, 0);
+        EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Top(root)), target->_resultSafeFrame, 0.01f));
+        EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Bottom(root)), target->_resultSafeFrame, 0.01f));
+    }
 }
 
 TEST_F(DuelCameraFixture, ARingOutIsFollowedDownToTheLipThenTheShotKeepsTheOneLeftStanding) {

@@ -1,6 +1,7 @@
 // The catalogue order, the level lifecycle and the loop of the game.
 #include "../support/DuelEnding.h"
 #include "../support/EngineFixture.h"
+#include "../support/ReturningPlayer.h"
 
 #include "core/save/StatisticsManager.h"
 #include "core/states/GameStateManager.h"
@@ -47,8 +48,8 @@ void Click(const char* name) {
 class LevelLoopTest : public EngineFixture {
 protected:
     void Boot() {
-        // A returning player: consent was given, no popup covers the menu.
-        engine::SaveStore::Save("is_privacy_policy_accepted", true);
+        // A returning player: consent given, today's reward claimed; no popup covers the menu.
+        returning_player::Save();
         ASSERT_TRUE(engine::LoadScene("Main"));
         Frames(2);
     }

@@ -2,6 +2,7 @@
 // main scene's level loop as a player would: play, finish, next.
 #include "../support/DuelEnding.h"
 #include "../support/EngineFixture.h"
+#include "../support/ReturningPlayer.h"
 
 #include "core/save/StatisticsManager.h"
 #include "core/states/GameStateManager.h"
@@ -64,8 +65,8 @@ protected:
         auto* ads = SceneObject::Create("AdvertisementManager");
         ads->AddComponent<RecordingAdvertisementManager>();
         engine::DontDestroyOnLoad(ads);
-        // A returning player: consent was given, no popup covers the menu.
-        engine::SaveStore::Save("is_privacy_policy_accepted", true);
+        // A returning player: consent given, today's reward claimed; no popup covers the menu.
+        returning_player::Save();
         ASSERT_TRUE(engine::LoadScene("Main"));
         Frames(2);
         WaitForScreen("GameScreen");

@@ -118,7 +118,7 @@ TEST(Meshes, PrimitivesFaceOutwardsWithUnitNormalsAndTheirSizes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Mesh& m = *c.mesh;
-        EXPECT_LT(glm::length(m.GetBounds().Extents() - c.extents), 1e-4f);
+        EXPECT_LT(glm::length(m.GetBounds().extents - c.extents), 1e-4f);
         const auto& p = m.Positions();
         const auto& idx = m.Indices();
         ASSERT_GT(idx.size(), 0u);
@@ -168,8 +168,8 @@ TEST(BodyPartLook, DrawsItsShapeAtTheCentreOffsetAndSharesMeshes) {
     EXPECT_EQ(a->GetDrawMesh(), b->GetDrawMesh());
     EXPECT_LT(glm::length(glm::vec3(a->GetDrawMatrix()[3]) - glm::vec3(1, 0.2f, 0)), 1e-5f);
     Bounds wb = a->GetWorldBounds();
-    EXPECT_NEAR(wb.max.y, 0.45f, 1e-4f);
-    EXPECT_NEAR(wb.min.x, 0.9f, 1e-4f);
+    EXPECT_NEAR(wb.GetMax().y, 0.45f, 1e-4f);
+    EXPECT_NEAR(wb.GetMin().x, 0.9f, 1e-4f);
 }
 
 TEST(Renderers, GetMaterialCopiesOnceAndLeavesTheSharedOneAlone) {

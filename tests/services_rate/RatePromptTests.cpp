@@ -2,6 +2,7 @@
 // the game's scene, tapped as a player would, with the store page opener
 // replaced by one that records (and can fail).
 #include "../support/EngineFixture.h"
+#include "../support/ReturningPlayer.h"
 
 #include "core/bootstrap/SessionManager.h"
 #include "services/rate/RateManager.h"
@@ -95,7 +96,8 @@ class RatePopupTest : public RateTest {
 protected:
     void SetUp() override {
         RateTest::SetUp();
-        engine::SaveStore::Save("is_privacy_policy_accepted", true);
+        // A returning player: consent given, today's reward claimed; no popup covers the menu.
+        returning_player::Save();
         ASSERT_TRUE(engine::LoadScene("Main"));
         Frames(2);
         PlayedMinutes(6);

@@ -1,16 +1,8 @@
 #pragma once
-// A coloured segment for the debug view (colliders, joints, contacts).
-#include "engine/math/Color.h"
-
-#include <glm/glm.hpp>
+// What the physics debug view draws, as coloured segments.
+#include "engine/math/DebugLine.h"
 
 namespace engine {
-
-struct DebugLine {
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f};
-    Color color;
-};
 
 /// What PhysicsWorld::CollectDebugLines draws (flags may be or-ed).
 enum class PhysicsDebugDraw : unsigned {

@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box in world space (a collider's bounds).
+// An axis-aligned box: a collider's bounds in world space, a mesh's in its own.
 #include <glm/glm.hpp>
 
 namespace engine {
