@@ -12,7 +12,7 @@ balances the previous one ended with. Exit status 1 on any mismatch.
 The run starts on 2027-03-10 in Europe/Berlin (so it crosses the change to
 summer time on 28 March), skips day 12 (a missed day loses nothing), plays a
 second session in the evening of every fifth day (a same-day restart keeps the
-day's missions) and starts the evening session of day 10 two minutes before
+day's missions) and starts the evening session of day 10 three minutes before
 local midnight, so that one session runs into the next day.
 """
 import argparse
@@ -73,7 +73,7 @@ def main():
             continue
         sessions.append((i + 1, day, utc_text(day, 9, 0)))
         if (i + 1) % 5 == 0:
-            sessions.append((i + 1, day, utc_text(day, 23, 58) if i + 1 == 10 else utc_text(day, 19, 30)))
+            sessions.append((i + 1, day, utc_text(day, 23, 57) if i + 1 == 10 else utc_text(day, 19, 30)))
 
     problems = []
     rows = []

@@ -17,12 +17,13 @@ ENGINE_REGISTER(LevelRewardsSettings)
 ENGINE_REGISTER(LevelRewardsManager)
 
 void LevelRewardsSettings::LevelTypeReward::Reflect(engine::Reflector<LevelTypeReward>& r) {
-    r.Field("Type", &LevelTypeReward::Type).Field("Coins", &LevelTypeReward::Coins);
+    r.Field("Type", &LevelTypeReward::Type).Field("Coins", &LevelTypeReward::Coins).Field("AdvertCoins", &LevelTypeReward::AdvertCoins);
 }
 
 void LevelRewardsSettings::Reflect(engine::Reflector<LevelRewardsSettings>& r) {
     r.Field("_coinsByLevelType", &LevelRewardsSettings::_coinsByLevelType)
         .Field("_defaultCoins", &LevelRewardsSettings::_defaultCoins)
+        .Field("_defaultAdvertCoins", &LevelRewardsSettings::_defaultAdvertCoins)
         .Field("_keysForPerfectFatality", &LevelRewardsSettings::_keysForPerfectFatality);
 }
 
@@ -30,6 +31,12 @@ int32_t LevelRewardsSettings::CoinsFor(const std::string& levelType) const {
     for (const LevelTypeReward& entry : _coinsByLevelType)
         if (entry.Type == levelType) return entry.Coins;
     return _defaultCoins;
+}
+
+int32_t LevelRewardsSettings::AdvertCoinsFor(const std::string& levelType) const {
+    for (const LevelTypeReward& entry : _coinsByLevelType)
+        if (entry.Type == levelType) return entry.AdvertCoins;
+    return _defaultAdvertCoins;
 }
 
 void LevelRewardsManager::Reflect(engine::Reflector<LevelRewardsManager>& r) {
@@ -110,9 +117,11 @@ LevelPayment LevelRewardsManager::PayDue() {
         pay.Add(*coins, due->Coins);
         pay.Add(*keys, due->Keys);
         pay.SetKey(PaidKey, due->Win);
+        payment.Number = ++_payments;
         if (pay.Commit()) {
             payment.Coins = due->Coins;
             payment.Keys = due->Keys;
+            if (_settings) payment.AdvertCoins = _settings->AdvertCoinsFor(due->LevelType);
         } else {
             // A failed write: nothing was granted, so nothing may fly; it stays owed.
             ++_failedPayments;
@@ -137,6 +146,23 @@ LevelPayment LevelRewardsManager::PayForWin(const std::string& levelType, bool p
     return PayDue();
 }
 
+bool LevelRewardsManager::PayAdvertTopUp(const LevelPayment& payment) {
+    const int32_t extra = payment.AdvertCoins - payment.Coins;
+    // One top-up per payment, and only for a payment of this run that offered one.
+    if (extra <= 0 || payment.Number <= 0 || payment.Number > _payments || payment.Number <= _lastTopUpNumber) return false;
+    CurrencyTransaction pay;
+    pay.Add(*MainMoneyHandler::Instance(), extra);
+    if (!pay.Commit()) {
+        ++_failedPayments;
+        return false;
+    }
+    _lastTopUpNumber = payment.Number;
+    ++_advertTopUps;
+    _advertCoins += extra;
+    _paidByType[payment.LevelType].Coins += extra;
+    return true;
+}
+
 nlohmann::json LevelRewardsManager::Report() const {
     nlohmann::json r;
     nlohmann::json byType = nlohmann::json::object();
@@ -151,6 +177,8 @@ nlohmann::json LevelRewardsManager::Report() const {
     r["keysPaid"] = keys;
     r["failedPayments"] = _failedPayments;
     r["recoveredPayments"] = _recoveredPayments;
+    r["advertTopUps"] = _advertTopUps;
+    r["advertTopUpCoins"] = _advertCoins;
     r["coinsAtStart"] = _coinsAtStart;
     r["keysAtStart"] = _keysAtStart;
     r["coinsBalance"] = MainMoneyHandler::Instance()->Balance();

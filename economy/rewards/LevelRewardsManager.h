@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,11 @@ public:
     LevelPayment PayDue();
     /// A win outside a level's progress (tests, tools): owed and paid at once.
     LevelPayment PayForWin(const std::string& levelType, bool perfectFatality);
+    /// Tops the win's coins up to its AdvertCoins after a watched advert, in one
+    /// save and once per payment; false when there is nothing (more) to pay.
+    bool PayAdvertTopUp(const LevelPayment& payment);
+    /// The plain coins were chosen: the payment's advert offer is closed for good.
+    void CloseAdvertOffer(const LevelPayment& payment) { _lastTopUpNumber = std::max(_lastTopUpNumber, payment.Number); }
     /// The payment of the last won level, until the next level is created.
     const std::optional<LevelPayment>& LastPayment() const { return _lastPayment; }
     void ForgetLastPayment() { _lastPayment.reset(); }
@@ -76,6 +82,10 @@ private:
     int _recoveredPayments = 0;
     std::optional<LevelPayment> _lastPayment;
     int _failedPayments = 0;
+    int _payments = 0;
+    int _lastTopUpNumber = 0;
+    int _advertTopUps = 0;
+    int64_t _advertCoins = 0;
     int32_t _coinsAtStart = 0;
     int32_t _keysAtStart = 0;
 };

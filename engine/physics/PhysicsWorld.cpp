@@ -180,7 +180,14 @@ struct PhysicsWorld::Impl {
     int stepHook = 0, renderHook = 0;
 
     explicit Impl(PhysicsWorld* owner, const PhysicsSettings& s) : self(owner), settings(s) {
-        config = std::make_unique<btDefaultCollisionConfiguration>();
+        // Bullet's default pools (4,096 contact manifolds and collision
+        // algorithms, 4.4 MB, all touched at start) are sized for big scenes;
+        // a duel or a level keeps under 150 manifolds, and past a pool Bullet
+        // falls back to the heap.
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        config = std::make_unique<btDefaultCollisionConfiguration>(pools);
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -33,6 +33,10 @@ public:
     const Image& GetImage() const { return _image; }
     /// Replaces the pixels (GPU copies follow at the next draw).
     void SetImage(Image image);
+    /// The pixels to change in place (a font atlas); MarkChanged afterwards
+    /// sends them to the GPU copies at the next draw.
+    Image& EditImage() { return _image; }
+    void MarkChanged() { ++_version; }
     int Width() const { return _image.width; }
     int Height() const { return _image.height; }
     const std::string& Name() const { return _name; }

@@ -43,8 +43,8 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<unsigned char> ttf, std::stri
     std::shared_ptr<Font> font(new Font());
     font->_impl = std::move(impl);
     font->_path = std::move(name);
-    font->_atlas = std::make_unique<Image>(kAtlasSize, kAtlasSize);
-    font->_atlasTexture = std::make_shared<Texture>(Image(1, 1), "FontAtlas " + font->_path);
+    font->_atlasTexture = std::make_shared<Texture>(Image(kAtlasSize, kAtlasSize), "FontAtlas " + font->_path);
+    font->_atlas = &font->_atlasTexture->EditImage();
     font->_atlasTexture->wrap = TextureWrap::Clamp;
     font->ResetAtlas();
     font->FlushAtlas();
@@ -154,7 +154,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp, int px) {
 
 void Font::FlushAtlas() {
     if (!_atlasDirty) return;
-    _atlasTexture->SetImage(*_atlas);
+    _atlasTexture->MarkChanged();
     _atlasDirty = false;
 }
 

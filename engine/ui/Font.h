@@ -83,7 +83,7 @@ private:
     std::string _path;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     mutable std::unordered_map<uint32_t, int> _glyphIndex;
-    std::unique_ptr<Image> _atlas;
+    Image* _atlas = nullptr; // the atlas texture's own pixels (one copy, 4 MB)
     std::shared_ptr<Texture> _atlasTexture;
     int _cursorX = 0, _cursorY = 0, _rowHeight = 0;
     bool _atlasDirty = false;
