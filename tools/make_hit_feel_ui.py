@@ -34,7 +34,7 @@ def label(name, pos, colour):
 def vignette():
     return {"name": "SlowMotionVignette", "active": False,
             "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
-                           {"type": "UiImage", "fields": {"_color": "#FFFFFF00", "_raycastTarget": False,
+                           {"type": "UiImage", "fields": {"_color": "#00000000", "_raycastTarget": False,
                                                           "_sprite": "Sprites/vignette.png"}}]}
 
 

@@ -109,6 +109,7 @@ bool ChestRoomManager::OpenChestRoom() {
     std::vector<ChestRoomChestData::Pool> pools;
     if (!PrepareRewards(pools)) return false;
     // Keys first: only a paid visit opens.
+    const int32_t keysBefore = KeysCurrencyHandler::Instance()->Balance();
     if (!SpendChestRoomCurrency()) {
         engine::Log::Error("ChestRoomManager: the keys could not be spent; the room stays closed");
         return false;
@@ -119,6 +120,7 @@ bool ChestRoomManager::OpenChestRoom() {
     _visitOpen = true;
     _advertPending = false;
     ++_visitsCount;
+    _keysSpent += keysBefore - KeysCurrencyHandler::Instance()->Balance();
     return true;
 }
 
@@ -221,6 +223,7 @@ RewardSO* ChestRoomManager::TryOpenSlot() {
     // Granted now, before any chest animates: closing the room at once loses nothing.
     Grant(reward);
     ++_openedCount;
+    if (reward == _bestReward) ++_bestWon;
     --_currentChestData.CanOpenSlotsCount;
     OnOpenSlotEvent.Invoke(reward.get());
     if (_currentChestData.CanOpenSlotsCount <= 0) {
@@ -257,6 +260,7 @@ bool ChestRoomManager::AddSlots() {
     if (!_visitOpen || _currentChestData.AttemptsLeft <= 0 || _currentChestData.CanOpenSlotsCount > 0) return false;
     _currentChestData.CanOpenSlotsCount += _currentChestData.AddSlotsCount();
     --_currentChestData.AttemptsLeft;
+    ++_advertAttempts;
     OnAddSlotsEvent.Invoke();
     return true;
 }
@@ -265,4 +269,9 @@ void ChestRoomManager::FinishChestRoom() {
     if (!_visitOpen) return;
     _visitOpen = false;
     if (ChestRoomSettings().ShouldControlBanner) BannerController::Instance()->ShowBanner();
+}
+
+nlohmann::json ChestRoomManager::Report() const {
+    return {{"visits", _visitsCount},       {"keysSpent", _keysSpent},    {"chestsOpened", _openedCount},
+            {"advertAttempts", _advertAttempts}, {"bestPrizesWon", _bestWon}, {"keysBalance", KeysCurrencyHandler::Instance()->Balance()}};
 }

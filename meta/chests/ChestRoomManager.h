@@ -19,6 +19,8 @@
 
 #include "engine/data/Reflect.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 namespace engine {
@@ -67,6 +69,8 @@ public:
     /// Prizes drawn in this run (for reports).
     int OpenedCount() const { return _openedCount; }
     int VisitsCount() const { return _visitsCount; }
+    /// This run: visits, keys spent, chests opened, advert attempts, best prizes won.
+    nlohmann::json Report() const;
 
     /// The random source of the draws (the game's by default; tests pin their own).
     void SetRandom(engine::Random* random) { _random = random; }
@@ -93,5 +97,8 @@ private:
     bool _advertPending = false;
     int _openedCount = 0;
     int _visitsCount = 0;
+    int _keysSpent = 0;
+    int _advertAttempts = 0;
+    int _bestWon = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
