@@ -20,7 +20,7 @@ const char* HelpText() {
            "  --screenshot FILE   after the run (see --frames), write a PNG of the last frame\n"
            "  --shots DIR         in the window, write DIR/<moment>.png the first time each moment\n"
            "                      comes: menu, duel, slow-motion, fatality-dial, fatality, win, coins-fly, lose,\n"
-           "                      advert, privacy, rate-us\n"
+           "                      advert, privacy, rate-us, choose-reward, chest-room\n"
            "  --size WxH          window (or headless screen) size in pixels, e.g. 720x1280 for portrait;\n"
            "                      default 1280x720\n"
            "  --dev               developer mode (test keys; the marketing menu's floating REC button;\n"

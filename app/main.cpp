@@ -8,12 +8,13 @@
 #include "lab/ParallelDuels.h"
 #include "lab/ReplayPlayer.h"
 #include "lab/ReplayRecorder.h"
-#include "lab/RunClock.h"
+#include "lab/ReplayClock.h"
 #include "lab/StateHash.h"
 #include "lab/TuningOverlay.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
 #include "economy/rewards/LevelRewardsManager.h"
+#include "meta/chests/ChestRoomManager.h"
 #include "lab/AutoplayDriver.h"
 #include "lab/CameraFramingStatistics.h"
 #include "lab/DuelRunStatistics.h"
@@ -209,11 +210,8 @@ int main(int argc, char** argv) {
     config.contentDir = options.contentDir;
     engine::Engine engine(config);
     // A pinned calendar for many-day runs; a replay brings its own recorded clock.
-    std::shared_ptr<RunClock> runClock;
-    if (!options.clockStart.empty() && !replay) {
-        runClock = std::make_shared<RunClock>(*engine::DateTime::Parse(options.clockStart));
-        engine::SystemClock::SetSource(runClock);
-    }
+    if (!options.clockStart.empty() && !replay)
+        engine::SystemClock::SetSource(std::make_shared<ReplayClock>(*engine::DateTime::Parse(options.clockStart)));
     // A headless run stays on the machine (tests, CI, bots); the window is the player's game.
     engine::NetworkAccess::Set(options.offline    ? engine::NetworkAccessMode::Offline
                                : options.headless ? engine::NetworkAccessMode::LoopbackOnly
@@ -344,6 +342,7 @@ int main(int argc, char** argv) {
     if (options.autoplay || (player && player->GetReplay().Header.Autoplay))
         AutoplayDriver::Instance()->Shopper().enabled = player ? player->GetReplay().Header.Shopper : options.shopper;
     engine.AddReportSection("skins", SkinsReport);
+    engine.AddReportSection("chestRoom", [] { return ChestRoomManager::Instance()->Report(); });
     DailyRunStatistics daily;
     daily.Attach();
     engine.AddReportSection("daily", [&daily] { return daily.Report(); });

@@ -19,6 +19,13 @@
 #include "meta/shop/ShopScreenBase.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
+#include "economy/popups/ChooseRewardPanelBase.h"
+#include "economy/popups/ClaimRewardButton.h"
+#include "economy/popups/RewardPopupChooseReward.h"
+#include "meta/chests/ChestRoomElementBase.h"
+#include "meta/chests/ChestRoomManager.h"
+#include "meta/chests/ChestRoomScreenBase.h"
+#include "meta/chests/OpenChestRoomButton.h"
 #include "services/rate/RatePopup.h"
 #include "meta/daily/BaseDailyRewardScreen.h"
 #include "meta/missions/DailyMissionBase.h"
@@ -107,6 +114,18 @@ void AutoplayDriver::Update() {
         Consent(consent);
         return;
     }
+    if (auto* choice = ShownPopup<RewardPopupChooseReward>()) {
+        Choose(choice);
+        return;
+    }
+    if (_choosing) {
+        _choosing = false;
+        ++_choices;
+    }
+    if (auto* room = ShownPopup<ChestRoomScreenBase>()) {
+        ChestRoom(room);
+        return;
+    }
     if (auto* daily = ShownPopup<DailyRewardScreen>()) {
         Enter(Activity::Prompt);
         TapWhenReady(daily->claimButton);
@@ -192,6 +211,14 @@ void AutoplayDriver::Menu() {
         TapWhenReady(missions);
         return;
     }
+    // Keys enough for the chest room: go there before the next level.
+    for (OpenChestRoomButton* chests : screen->GetComponentsInChildren<OpenChestRoomButton>()) {
+        if (IsUsable(chests->_button) && chests->_button->GetSceneObject()->IsActiveInHierarchy() &&
+            ChestRoomManager::Instance()->CanShowScreen()) {
+            TapWhenReady(chests->_button);
+            return;
+        }
+    }
     for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>()) {
         auto* change = button->GetSceneObject()->GetComponent<ChangeGameStateButton>();
         if (change && change->SwitchState() == GameState::Game) {
@@ -232,6 +259,46 @@ template <class T> T* AutoplayDriver::ShownPopup() {
     for (PopupBase* popup : ScreensManager::Instance()->ShowedPopups())
         if (auto* p = dynamic_cast<T*>(popup); p && IsShown(p)) return p;
     return nullptr;
+}
+
+void AutoplayDriver::Choose(RewardPopupChooseReward* popup) {
+    Enter(Activity::Prompt);
+    ChooseRewardPanelBase* panel = popup->chooseRewardPanelBase;
+    if (!engine::Object::IsAlive(panel) || panel->IsAdvertPending()) return;
+    if (!_choosing) {
+        _choosing = true;
+        _choiceTapped = false;
+        _choiceIsSpecial = _choices % 2 == 1;
+    }
+    // An advert that was not watched leaves the choice up: take the plain side then.
+    if (_choiceTapped && _choiceIsSpecial) _choiceIsSpecial = false;
+    ClaimRewardButton* side = _choiceIsSpecial ? panel->specialClaim : panel->defaultClaim;
+    if (!engine::Object::IsAlive(side)) side = panel->specialClaim;
+    if (engine::Object::IsAlive(side) && TapWhenReady(side->claimButton)) _choiceTapped = true;
+}
+
+void AutoplayDriver::ChestRoom(ChestRoomScreenBase* room) {
+    Enter(Activity::Prompt);
+    ChestRoomManager* manager = ChestRoomManager::Instance();
+    if (manager->CurrentChestData().CanOpenSlotsCount > 0) {
+        for (ChestRoomElementBase* chest : room->_chestRoomElements)
+            if (chest && !chest->IsOpened() && IsUsable(chest->_button)) {
+                if (TapWhenReady(chest->_button)) ++_chestsOpened;
+                return;
+            }
+        return;
+    }
+    // Openings used up: every other attempt the advert's, else leave.
+    const bool wantMore = _chestAttemptsDone % 2 == 0;
+    if (wantMore && IsUsable(room->_rewardedKeysButton) && room->_rewardedKeysButton->GetSceneObject()->IsActiveInHierarchy()) {
+        if (TapWhenReady(room->_rewardedKeysButton)) ++_chestAttemptsDone;
+        return;
+    }
+    for (engine::Button* leave : {room->_continueButton, room->_noThanksButton})
+        if (IsUsable(leave) && leave->GetSceneObject()->IsActiveInHierarchy()) {
+            if (TapWhenReady(leave)) ++_chestAttemptsDone;
+            return;
+        }
 }
 
 void AutoplayDriver::Consent(PrivacyPolicyPopup* popup) {

@@ -3,7 +3,10 @@
 // uses: it taps play on the game screen, steers the player's fighter by
 // pressing and dragging on the touch area, stops the fatality's indicator,
 // closes a simulated advert once it may, and taps next on the result
-// screens; it claims the daily reward and completed daily missions. Every press is an engine::Input event, so the UI, the touch
+// screens, taking the plain side and the advert side of a reward choice in
+// turn; it claims the daily reward and completed daily missions, and with
+// enough keys opens the chest room from the menu and taps its chests.
+// Every press is an engine::Input event, so the UI, the touch
 // area and the fighter's steering read it exactly as a real touch; in the
 // window it is an attract mode.
 //
@@ -28,6 +31,8 @@ class Selectable;
 class SimulatedAdView;
 }
 class PrivacyPolicyPopup;
+class RewardPopupChooseReward;
+class ChestRoomScreenBase;
 class DailyMissionExampleUi;
 class ScreenBase;
 class CharacterBase;
@@ -55,6 +60,10 @@ public:
     void OnDestroy() override;
 
     Activity CurrentActivity() const { return _activity; }
+    /// Reward choices answered so far.
+    int Choices() const { return _choices; }
+    /// Chests it opened in the chest room.
+    int ChestsOpened() const { return _chestsOpened; }
     /// Buttons tapped so far (play, stop, next, an advert's close).
     int Taps() const { return _taps; }
     /// Steering presses so far.
@@ -95,6 +104,8 @@ private:
     /// The popup of type T on screen, if any.
     template <class T> T* ShownPopup();
     void Consent(PrivacyPolicyPopup* popup);
+    void Choose(RewardPopupChooseReward* popup);
+    void ChestRoom(ChestRoomScreenBase* room);
     /// The menu's missions button when a mission waits to be claimed.
     engine::Button* MissionsButtonToClaim(ScreenBase* menu);
     void Missions(DailyMissionExampleUi* screen);
@@ -117,6 +128,14 @@ private:
     bool _upPending = false;
     glm::vec2 _upAt{0};
     int _taps = 0;
+    // reward choices: every other one takes the advert
+    int _choices = 0;
+    bool _choosing = false;
+    bool _choiceTapped = false;
+    bool _choiceIsSpecial = false;
+    // chest room: every other finished attempt asks for the advert's openings
+    int _chestAttemptsDone = 0;
+    int _chestsOpened = 0;
     // steering
     Steer _steer = Steer::Released;
     bool _pointerDown = false;

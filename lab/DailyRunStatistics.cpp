@@ -30,13 +30,20 @@ void DailyRunStatistics::Attach() {
         _claims.push_back(c);
     });
     DailyMissionManager::Instance()->OnAnyMissionCompleted.Add(this, [this](DailyMissionBase*) { ++_missionsCompleted; });
+    DailyMissionManager::Instance()->OnAnyMissionClaimed.Add(this, [this](DailyMissionBase* m) {
+        const RewardSO* reward = m->MissionSettings() ? m->MissionSettings()->Reward.get() : nullptr;
+        if (auto* amount = dynamic_cast<const IHasAmount*>(reward)) _missionCoins += amount->Amount();
+    });
 }
 
 void DailyRunStatistics::Detach() {
     if (!_attached) return;
     _attached = false;
     if (DailyRewardManager::HasInstance()) DailyRewardManager::Instance()->OnRewardClaimed.RemoveAll(this);
-    if (DailyMissionManager::HasInstance()) DailyMissionManager::Instance()->OnAnyMissionCompleted.RemoveAll(this);
+    if (DailyMissionManager::HasInstance()) {
+        DailyMissionManager::Instance()->OnAnyMissionCompleted.RemoveAll(this);
+        DailyMissionManager::Instance()->OnAnyMissionClaimed.RemoveAll(this);
+    }
 }
 
 nlohmann::json DailyRunStatistics::Report() const {
@@ -49,6 +56,7 @@ nlohmann::json DailyRunStatistics::Report() const {
     r["rewardsClaimed"] = claims;
     if (DailyRewardManager::HasInstance()) r["nextRewardDay"] = DailyRewardManager::Instance()->playerData.nextToReceiveIndex + 1;
     r["missionsCompleted"] = _missionsCompleted;
+    r["missionCoinsClaimed"] = _missionCoins;
     if (DailyMissionManager::HasInstance()) {
         DailyMissionManager* missions = DailyMissionManager::Instance();
         r["missionsClaimed"] = missions->ClaimedCount();

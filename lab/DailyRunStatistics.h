@@ -26,5 +26,7 @@ private:
     };
     std::vector<Claim> _claims;
     int _missionsCompleted = 0;
+    /// Coins of the mission rewards claimed.
+    int _missionCoins = 0;
     bool _attached = false;
 };

@@ -10,6 +10,9 @@
 #include "levels/results/FinishWinScreen.h"
 #include "levels/results/GameScreen.h"
 #include "economy/animation/CurrencyAnimationController.h"
+#include "economy/popups/RewardPopupChooseReward.h"
+#include "meta/chests/ChestRoomElementBase.h"
+#include "meta/chests/ExampleChestRoomScreen.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "services/rate/RatePopup.h"
@@ -56,6 +59,22 @@ bool AdvertShowing() {
     if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->IsShowing()) return true;
     return AutoplayDriver::OpenAdView() != nullptr;
 }
+// A chest whose lid is swinging while another already shows its prize.
+bool ChestOpening() {
+    if (!ScreensManager::HasInstance()) return false;
+    for (PopupBase* p : ScreensManager::Instance()->ShowedPopups()) {
+        auto* room = dynamic_cast<ExampleChestRoomScreen*>(p);
+        if (!room || !room->IsActive() || room->IsHiding()) continue;
+        int shown = 0, swinging = 0;
+        for (ChestRoomElementBase* e : room->_chestRoomElements) {
+            if (!e || !e->IsOpened()) continue;
+            if (e->ShownReward()) ++shown;
+            else ++swinging;
+        }
+        return shown >= 1 && swinging >= 1;
+    }
+    return false;
+}
 } // namespace
 
 MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _window(window), _folder(std::move(folder)) {
@@ -65,7 +84,7 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
     _moments = {
         {"menu", 0.5, [] { return InState(GameState::Menu) && Shown<GameScreen>() && !AdvertShowing() && !AnyPopup(); }},
         {"duel", 3.0, [] { return InState(GameState::Game) && Duel() && !Duel()->IsDamageSlowMotion(); }},
-        {"slow-motion", 0.15, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
+        {"slow-motion", 0.35, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
         {"fatality-dial", 0.6, [] { return Shown<FatalityStartScreen>(); }},
         {"fatality", 1.45, [] { // just after the strike lands
              Level* level = Duel();
@@ -78,6 +97,8 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
         {"advert", 1.0, [] { return AdvertShowing(); }},
         {"privacy", 0.25, [] { return PopupShown<PrivacyPolicyPopup>(); }},
         {"rate-us", 0.25, [] { return PopupShown<RatePopup>(); }},
+        {"choose-reward", 1.7, [] { return PopupShown<RewardPopupChooseReward>() && !AdvertShowing(); }},
+        {"chest-room", 0.25, [] { return ChestOpening() && !AdvertShowing(); }},
     };
 }
 

@@ -110,8 +110,14 @@ ACCESSORY_POINTS = [("Hat", ["Head"]), ("Eyes", ["Head"]), ("Mouth", ["Head"]), 
                     ("GloveRight", ["HandR"]), ("GloveLeft", ["HandL"])]
 
 
+# Bare-skin looks hung on parts (no bodies of their own): the neck that joins
+# head and torso, ears and a nose so the head reads from the side.
+SKIN_EXTRAS = ["Torso/Neck", "Head/EarR", "Head/EarL", "Head/Nose"]
+
+
 def skin_components(parts):
     containers = [{"SkinType": SKIN_SLOTS.get(n, "FullBody"), "Renderer": {"ref": n}} for n in parts]
+    containers += [{"SkinType": "FullBody", "Renderer": {"ref": n}} for n in SKIN_EXTRAS]
     points = [{"SkinType": slot, "SkinPoint": [{"ref": n} for n in names]} for slot, names in ACCESSORY_POINTS]
     return [
         {"type": "CharacterSkinController", "fields": {"_skeletonRoot": {"ref": "."}, "_skinContainers": containers,
@@ -181,8 +187,19 @@ def part_object(name, kind, position, collider, mass, connected, joint, t, looks
     components.append({"type": "CharacterPartEntity", "fields": {"_partType": kind}})
     components.append(look(collider, material_of(name, looks)))
     obj = {"name": name, "layer": "Ragdoll", "position": position, "components": components}
+
+    def extra(extra_name, at, shape):
+        return {"name": extra_name, "layer": "Ragdoll", "position": at,
+                "components": [{"type": "BodyPartLook", "fields": {"_shape": shape, "_materials": ["Materials/Skin"]}}]}
+
+    if name == "Torso":
+        # From inside the shoulders to inside the head: no gap when the neck bends.
+        obj["children"] = [extra("Neck", [0, 0.30, 0], {"shape": "Capsule", "radius": 0.055, "height": 0.2})]
     if name == "Head":
-        obj["children"] = [{
+        obj["children"] = [extra("EarR", [0.118, 0.0, -0.01], {"shape": "Sphere", "radius": 0.032}),
+                           extra("EarL", [-0.118, 0.0, -0.01], {"shape": "Sphere", "radius": 0.032}),
+                           extra("Nose", [0, -0.012, 0.118], {"shape": "Sphere", "radius": 0.026})]
+        obj["children"] += [{
             "name": "Face",
             "layer": "Ragdoll",
             "components": [
@@ -202,6 +219,13 @@ def fighter(variant, t):
         children.append({"name": name, "components": [{"type": "EffectSpawner", "fields": {"info": {
             "SourceEffectTemplate": "Fighters/Effects/" + effect, "UseSourceTransform": name == "DrippingBloodEffect",
             "ShouldAutoDestroy": True, "LifeTime": life}}}]})
+    if player:
+        # A mark on the floor under the player's fighter.
+        children.append({"name": "GroundMarker",
+                         "components": [{"type": "GroundMarker", "fields": {"_target": {"ref": "Torso"}}}],
+                         "children": [{"name": "Mark", "components": [{"type": "BodyPartLook", "fields": {
+                             "_shape": {"shape": "Cylinder", "radius": 0.42, "height": 0.01},
+                             "_materials": ["Materials/PlayerMarker"], "_castShadows": False}}]}]})
     # The fighter's health bar and name (its own canvas, fixed to a top corner of the screen).
     children.append({"name": "HealthBar", "template": "Screens/Widgets/" + ("PlayerHealthBar" if player else "EnemyHealthBar")})
     implementation = (

@@ -7,7 +7,7 @@ place, their text is updated). Editing a text in English.tsv then changes the
 screen. Labels that code fills (level numbers, rewards, grades) are not listed.
 
 Run it after the scripts that write these screens (make_duel_content.py,
-make_economy_ui.py, make_duel_hud.py):   python3 tools/localize_screens.py
+make_economy_ui.py, make_duel_hud.py, make_hit_feel_ui.py):   python3 tools/localize_screens.py
 """
 import json
 import os
@@ -41,6 +41,14 @@ TEXTS = {
     "FINISH HIM!": ("ui_finish_him", "FINISH HIM!", "ДОБЕЙ ЕГО!"),
     "Stop the arrow in the green": ("ui_fatality_hint", "Stop the arrow in the green", "Останови стрелку на зелёном"),
     "STRIKE!": ("ui_strike", "STRIKE!", "УДАР!"),
+    # The fatality's grades (FatalityStartScreen's _successActionTextInfos keys).
+    "PERFECT!": ("ui_grade_perfect", "PERFECT!", "ИДЕАЛЬНО!"),
+    "GOOD": ("ui_grade_good", "GOOD", "ХОРОШО"),
+    "MISSED": ("ui_grade_missed", "MISSED", "ПРОМАХ"),
+    # The knock-out words (tools/make_hit_feel_ui.py), shown in turn.
+    "WHAM!": ("ui_impact_wham", "WHAM!", "БАХ!"),
+    "POW!": ("ui_impact_pow", "POW!", "БАМ!"),
+    "SMASH!": ("ui_impact_smash", "SMASH!", "ХРЯСЬ!"),
 }
 
 

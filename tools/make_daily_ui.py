@@ -182,8 +182,7 @@ def mission_element():
                                "_progressBar": {"ref": "Bar/Fill"},
                                "_progressText": {"ref": "Bar/Count"},
                                "_titleText": {"ref": "Title"},
-                               "_rewardImage": {"ref": "Reward/Icon"},
-                               "_rewardText": {"ref": "Reward/Text"},
+                               "_rewardElement": {"ref": "Reward"},
                                "_claimButton": {"ref": "Claim"},
                                "_skipButton": {"ref": "Skip"}}}],
             "children": [
@@ -193,9 +192,11 @@ def mission_element():
                      children=[node("Fill", fill(4), image("#3AA05A", "Sprites/white.png", extra={
                          "_type": "Filled", "_fillMethod": "Horizontal", "_fillOrigin": 0, "_fillAmount": 0})),
                                node("Count", fill(), text("0/0", 24))]),
-                node("Reward", rect((0, 0.5), (0, 0.5), pivot=(0, 0.5), pos=(512, 0), size=(110, 60)), children=[
+                node("Reward", rect((0, 0.5), (0, 0.5), pivot=(0, 0.5), pos=(512, 0), size=(110, 60)),
+                     {"type": "RewardUIElement", "fields": {"rewardText": {"ref": "Reward/Text"}, "rewardImage": {"ref": "Reward/Icon"}}},
+                     children=[
                     node("Icon", rect((0, 0.5), (0, 0.5), pos=(24, 0), size=(44, 44)), image("#FFFFFF", "Sprites/coin.png", aspect=True)),
-                    node("Text", rect((0, 0), (1, 1), pos=(30, 0), size=(-50, 0)), text("+0", 28, "#FFE08A"))]),
+                    node("Text", rect((0, 0), (1, 1), pos=(30, 0), size=(-50, 0)), text("0", 28, "#FFE08A"))]),
                 button("Claim", "CLAIM", "#2E9E5B", (1, 0.5), (-20, 0), (170, 70), font=30, pivot=(1, 0.5)),
                 button("Skip", "SKIP \u25B6", "#3A7BD5", (1, 0.5), (-20, 0), (170, 70), font=28, pivot=(1, 0.5))]}
 

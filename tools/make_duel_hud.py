@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Lays out the duel's HUD on the game screen (data/Resources/Screens/GameScreen.json):
 adds a pause button at the top between the health bars and the pause menu
-(its own canvas over the game, blocking touches: PAUSED, resume, quit),
+(its own canvas over the game, blocking touches: PAUSED, resume, quit, and
+the menu's settings panel in its top-left corner, copied from the menu's),
 driven by a DuelPause on the screen, and sets the tutorial hints' place
 and width (narrow enough for a portrait phone). Edits the file in place, replacing what an earlier run added and
 keeping the rest, so it can be run on top of other changes:
 
     python3 tools/make_duel_hud.py
 """
+import copy
 import json
 import os
 import subprocess
@@ -66,7 +68,16 @@ def pause_button():
             "children": [bar("StrokeLeft", -9), bar("StrokeRight", 9)]}
 
 
-def pause_menu():
+def settings_copy(screen):
+    """The menu's settings panel (gear, music, sounds, vibration), re-pointed into the pause menu."""
+    safe = next(c for c in screen["children"] if c["name"] == "Safe")
+    menu = next(c for c in safe["children"] if c["name"] == "MenuGroup")
+    settings = copy.deepcopy(next(c for c in menu["children"] if c["name"] == "Settings"))
+    text = json.dumps(settings).replace('"Safe/MenuGroup/Settings', '"PauseMenu/Settings')
+    return json.loads(text)
+
+
+def pause_menu(settings):
     return {"name": "PauseMenu", "active": False,
             "components": [fill(), {"type": "Canvas", "fields": {"_sortingOrder": 40}},
                            {"type": "CanvasScaler", "fields": {"_uiScaleMode": "ScaleWithScreenSize",
@@ -80,6 +91,7 @@ def pause_menu():
                                                  text("PAUSED", 84, "#FFFFFF")]},
                 button("ResumeButton", "RESUME", "#3A9A56", (0, 30)),
                 button("QuitButton", "QUIT", "#5A6078", (0, -100)),
+                settings,
             ]}
 
 
@@ -95,11 +107,12 @@ def main():
                 # Narrow enough for a portrait phone (720 units across).
                 component["fields"]["_sizeDelta"][0] = HINT_WIDTH
     safe["children"] = [c for c in safe["children"] if c["name"] not in NAMES] + [pause_button()]
-    screen["children"] = [c for c in screen["children"] if c["name"] not in NAMES] + [pause_menu()]
+    screen["children"] = [c for c in screen["children"] if c["name"] not in NAMES] + [pause_menu(settings_copy(screen))]
     screen["components"] = [c for c in screen["components"] if c["type"] != "DuelPause"] + [
         {"type": "DuelPause", "fields": {"_pauseButton": {"ref": "Safe/PauseButton"}, "_menu": {"ref": "PauseMenu"},
                                          "_resumeButton": {"ref": "PauseMenu/ResumeButton"},
-                                         "_quitButton": {"ref": "PauseMenu/QuitButton"}}}]
+                                         "_quitButton": {"ref": "PauseMenu/QuitButton"},
+                                         "_settings": {"ref": "PauseMenu/Settings"}}}]
     with open(SCREEN, "w", encoding="utf-8") as f:
         json.dump(screen, f, indent=1, ensure_ascii=False)
         f.write("\n")

@@ -83,6 +83,7 @@ HUB_TILES = [
     ("wheelButton", "Wheel", "LUCKY WHEEL", "Sprites/hub_wheel.png", "#C0502F"),
     ("dailyRewardsButton", "Daily", "DAILY REWARD", "Sprites/hub_daily.png", "#D08A2A"),
     ("dailyMissionsButton", "Missions", "MISSIONS", "Sprites/hub_missions.png", "#2F8F8F"),
+    ("chestRoomButton", "Chests", "CHEST ROOM", "Sprites/key.png", "#8A6A2F"),
     ("shopButton", "Skins", "SKINS", "Sprites/Skins/brawler.png", "#7A4FD0"),
     ("policyButton", "Privacy", "PRIVACY", "Sprites/checkmark.png", "#3A8A6A"),
 ]

@@ -199,6 +199,45 @@ def checker(size=128, cells=8, a=(214, 214, 208), b=(184, 188, 186), line=(150, 
     return c
 
 
+def _hash(x, y, seed):
+    """A repeatable 0..1 value per lattice point (tiles seamlessly with wrap)."""
+    n = (x * 374761393 + y * 668265263 + seed * 982451653) & 0xFFFFFFFF
+    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((n ^ (n >> 16)) & 0xFFFF) / 65535.0
+
+
+def _value_noise(x, y, cells, seed):
+    """Smooth noise that wraps every `cells` lattice steps (x, y in 0..1)."""
+    gx, gy = x * cells, y * cells
+    x0, y0 = int(math.floor(gx)), int(math.floor(gy))
+    fx, fy = gx - x0, gy - y0
+    sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    v = lambda i, j: _hash(i % cells, j % cells, seed)
+    top = v(x0, y0) * (1 - sx) + v(x0 + 1, y0) * sx
+    bottom = v(x0, y0 + 1) * (1 - sx) + v(x0 + 1, y0 + 1) * sx
+    return top * (1 - sy) + bottom * sy
+
+
+def ground(size, base, dark, light, seed, tiles=0, grout=(0, 0, 0), blades=False):
+    """A tiling floor: two octaves of noise between dark and light around
+    base, optional square tiles with grout lines, optional grass blades."""
+    c = Canvas(size, size, (0, 0, 0, 255))
+    for y in range(size):
+        for x in range(size):
+            u, v = x / size, y / size
+            n = 0.65 * _value_noise(u, v, 8, seed) + 0.35 * _value_noise(u, v, 32, seed + 1)
+            t = (n - 0.5) * 2
+            col = [base[i] + (light[i] - base[i]) * t if t > 0 else base[i] + (base[i] - dark[i]) * t for i in range(3)]
+            if blades and _hash(x, y, seed + 7) > 0.93:
+                col = [min(255, v * 1.25) for v in col]
+            if tiles:
+                step = size // tiles
+                if x % step in (0, step - 1) or y % step in (0, step - 1):
+                    col = [col[i] * 0.45 + grout[i] * 0.55 for i in range(3)]
+            c.px[y * size + x] = [int(max(0, min(255, round(v)))) for v in col] + [255]
+    return c
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     made = {
@@ -209,6 +248,10 @@ def main():
         "face_win.png": face_win(),
         "face_stun.png": face_stun(),
         "checker.png": checker(),
+        # The arenas' floors, one tile per two metres (make_duel_content.py).
+        "floor_grass.png": ground(128, (110, 134, 82), (84, 108, 60), (140, 160, 100), 11, blades=True),
+        "floor_concrete.png": ground(128, (86, 90, 100), (66, 70, 80), (110, 114, 124), 23, tiles=2, grout=(40, 42, 48)),
+        "floor_sand.png": ground(128, (204, 172, 120), (176, 142, 96), (226, 200, 150), 37),
     }
     for name, canvas in made.items():
         canvas.png(os.path.join(OUT, name))

@@ -3,7 +3,7 @@
 some days), with the calendar pinned by --clock-start and --time-zone and the
 player's side played by --autoplay; the sessions share one save folder, as a
 phone does. Prints per day the daily reward claimed, the missions completed
-and claimed, the levels won and the coin balance, and checks that the balances
+and claimed, the chests opened, the levels won and the balances, and checks that the balances
 in each report equal the save files and that each session starts with the
 balances the previous one ended with. Exit status 1 on any mismatch.
 
@@ -12,7 +12,7 @@ balances the previous one ended with. Exit status 1 on any mismatch.
 The run starts on 2027-03-10 in Europe/Berlin (so it crosses the change to
 summer time on 28 March), skips day 12 (a missed day loses nothing), plays a
 second session in the evening of every fifth day (a same-day restart keeps the
-day's missions) and starts the evening session of day 10 two minutes before
+day's missions) and starts the evening session of day 10 a minute before
 local midnight, so that one session runs into the next day.
 """
 import argparse
@@ -73,14 +73,15 @@ def main():
             continue
         sessions.append((i + 1, day, utc_text(day, 9, 0)))
         if (i + 1) % 5 == 0:
-            sessions.append((i + 1, day, utc_text(day, 23, 58) if i + 1 == 10 else utc_text(day, 19, 30)))
+            sessions.append((i + 1, day, utc_text(day, 23, 59) if i + 1 == 10 else utc_text(day, 19, 30)))
 
     problems = []
     rows = []
     previous = None
     for n, (number, day, start) in enumerate(sessions):
         report = os.path.join(args.out, "session%02d.json" % n)
-        command = [args.game, "--headless", "--autoplay", "--offline", "--levels", str(args.levels),
+        # --frames caps a session whose duel never ends (an hour of play at 60 frames a second).
+        command = [args.game, "--headless", "--autoplay", "--offline", "--levels", str(args.levels), "--frames", "216000",
                    "--seed", str(args.seed + n), "--clock-start", start, "--time-zone", ZONE,
                    "--data-dir", saves, "--report", report]
         done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -90,6 +91,7 @@ def main():
         with open(report, encoding="utf-8") as f:
             r = json.load(f)
         economy, daily, game = r["economy"], r["daily"], r["game"]
+        chests = r.get("chestRoom", {}).get("chestsOpened", 0)
         currencies = read_save(saves, CURRENCY_FILE)
         day_file = read_save(saves, "DailyRewardPlayerData.sav")
         if currencies.get("CURRENCY_MAIN") != economy["coinsBalance"]:
@@ -109,26 +111,27 @@ def main():
                            for c in daily["rewardsClaimed"]) or "-"
         rows.append({"session": n, "day": number, "date": day.isoformat(), "start": start, "claims": daily["rewardsClaimed"],
                      "missionsCompleted": daily["missionsCompleted"], "missionsClaimed": daily.get("missionsClaimed", 0),
-                     "levelsWon": game["levelsWon"], "levelsLost": game["levelsLost"],
+                     "levelsWon": game["levelsWon"], "levelsLost": game["levelsLost"], "chestsOpened": chests,
                      "coins": economy["coinsBalance"], "keys": economy["keysBalance"],
                      "activeMissions": daily.get("activeMissions", [])})
-        print("day %2d %s start %s  reward: %-42s missions done %d claimed %d  won %d/%d  coins %5d keys %d" %
+        print("day %2d %s start %s  reward: %-40s missions done %d claimed %d  chests %d  won %d/%d  coins %5d keys %d" %
               (number, day.isoformat(), start[11:16] + "Z", claims, daily["missionsCompleted"], daily.get("missionsClaimed", 0),
-               game["levelsWon"], game["levelsWon"] + game["levelsLost"], economy["coinsBalance"], economy["keysBalance"]))
+               chests, game["levelsWon"], game["levelsWon"] + game["levelsLost"], economy["coinsBalance"], economy["keysBalance"]))
 
     total_claims = sum(len(r["claims"]) for r in rows)
     total_done = sum(r["missionsCompleted"] for r in rows)
     total_claimed = sum(r["missionsClaimed"] for r in rows)
+    total_chests = sum(r["chestsOpened"] for r in rows)
     summary = {"sessions": len(rows), "rewardsClaimed": total_claims, "missionsCompleted": total_done,
-               "missionsClaimed": total_claimed, "levelsWon": sum(r["levelsWon"] for r in rows),
+               "missionsClaimed": total_claimed, "chestsOpened": total_chests, "levelsWon": sum(r["levelsWon"] for r in rows),
                "levelsPlayed": sum(r["levelsWon"] + r["levelsLost"] for r in rows),
                "finalCoins": rows[-1]["coins"] if rows else None, "finalKeys": rows[-1]["keys"] if rows else None,
                "problems": problems, "rows": rows}
     with open(os.path.join(args.out, "summary.json"), "w", encoding="utf-8") as f:
         json.dump(summary, f, indent=1)
-    print("%d sessions: %d daily rewards claimed, %d missions completed, %d claimed, %d of %d levels won; "
+    print("%d sessions: %d daily rewards claimed, %d missions completed, %d claimed, %d chests opened, %d of %d levels won; "
           "final balance %s coins, %s keys (equal to the save files: %s)" %
-          (len(rows), total_claims, total_done, total_claimed, summary["levelsWon"], summary["levelsPlayed"],
+          (len(rows), total_claims, total_done, total_claimed, total_chests, summary["levelsWon"], summary["levelsPlayed"],
            summary["finalCoins"], summary["finalKeys"], "yes" if not problems else "NO"))
     for p in problems:
         print("PROBLEM: " + p)

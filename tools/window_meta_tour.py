@@ -3,7 +3,8 @@
 a player would: MORE on the menu opens the hub, then each feature (idle
 income, the lucky wheel, the daily missions, the skins, privacy) one tap
 further, and BACK (or the missions' close) from each to the hub and from the
-hub to the menu. Today's daily reward is claimed, so its tile waits for tomorrow. Before each step it looks at
+hub to the menu. Today's daily reward is claimed, so its tile waits for
+tomorrow, and 2 keys do not open the chest room, whose tile waits too. Before each step it looks at
 the colour under a known spot of the expected screen, so a tap that led
 nowhere fails the tour.
 
@@ -36,15 +37,15 @@ MORE = (0.097, 0.622)
 HUB_BACK = (0.234, 0.094)
 WHEEL_BACK = (0.143, 0.094)
 SHOP_BACK = (0.448, 0.065)
-TILES = {"idle": (0.294, 0.417), "wheel": (0.488, 0.417), "daily": (0.681, 0.417),
-         "missions": (0.294, 0.653), "skins": (0.488, 0.653), "privacy": (0.681, 0.653)}
+TILES = {"idle": (0.294, 0.314), "wheel": (0.488, 0.314), "daily": (0.681, 0.314),
+         "missions": (0.294, 0.547), "chests": (0.488, 0.547), "skins": (0.681, 0.547), "privacy": (0.294, 0.781)}
 MISSIONS_CLOSE = (0.825, 0.157)
 COLLECT = (0.500, 0.722)
 SPIN = (0.630, 0.444)
 # What each screen shows at a spot off its texts: (spot, colour).
 SEEN = {
     "menu": (BUTTON_SPOT, (206, 76, 53)),            # PLAY
-    "hub": ((0.215, 0.350), (47, 111, 176)),         # the idle tile's edge
+    "hub": ((0.215, 0.300), (47, 111, 176)),         # the idle tile's edge
     "idle": ((0.395, 0.420), (52, 84, 150)),         # the income card's face
     "idle-popup": ((0.405, 0.628), (47, 168, 90)),   # COLLECT x3
     "wheel": ((0.505, 0.444), (224, 80, 60)),        # SPIN

@@ -36,6 +36,8 @@ CLOSE_ADVERT = (0.934, 0.078)
 CONSENT_BOX = (0.130, 0.718)
 CONSENT_ACCEPT = (0.500, 0.857)
 CLOSE_RATE = (0.723, 0.186)
+# The reward choice over the win screen: TAKE (the plain coins).
+TAKE = (0.629, 0.725)
 DRAG_FROM = (0.465, 0.690)
 # Right of the press walks at the enemy, left backs off; a little above it
 # also helps a fallen fighter up.
@@ -139,10 +141,11 @@ CLOSE_SPOT = (0.898, 0.056)    # inside the advert's close button, once it shows
 BAR_SPOT = (0.406, 0.528)      # the grading bar's yellow band, left of the green
 CONSENT_SPOT = (0.160, 0.500)  # inside the privacy popup's panel only
 RATE_SPOT = (0.700, 0.500)     # inside either popup's panel
+TAKE_SPOT = (0.527, 0.725)     # inside the reward choice's TAKE button, off its text
 COLOURS = {
     "play": (206, 76, 53), "strike": (195, 47, 38), "next": (53, 147, 83),
     "try-again": (53, 113, 195), "advert": (59, 43, 128), "bar": (243, 184, 54),
-    "panel": (255, 255, 255),
+    "panel": (255, 255, 255), "take": (77, 87, 111),
 }
 
 
@@ -217,6 +220,11 @@ def wait_for(game, test, seconds):
             return found
         time.sleep(0.25)
     return None
+
+
+def take_shown(pointer):
+    """"take" while the reward choice's TAKE button is up (it fades in late)."""
+    return "take" if named(looks(pointer, TAKE_SPOT), ["take"]) else None
 
 
 def prompt(pointer):
@@ -316,11 +324,17 @@ def play(args):
         # The result screen comes after the finish's slow motion; a boss win
         # first shows the grading bar: STRIKE with a person's timing.
         button = "strike" if grading else wait_for(
-            game, lambda: "strike" if grading_shown(pointer) else named(looks(pointer, BUTTON_SPOT), ["next", "try-again"]), 30)
+            game, lambda: "strike" if grading_shown(pointer) else (take_shown(pointer) or named(looks(pointer, BUTTON_SPOT), ["next", "try-again"])), 30)
         if button == "strike":
             time.sleep(0.3 + random.random())
             strike(game, pointer)
             print("  boss beaten: STRIKE on the grading bar", flush=True)
+            button = wait_for(game, lambda: named(looks(pointer, BUTTON_SPOT), ["next"]) or take_shown(pointer), 30)
+        if button == "take":
+            # A won level offers more coins for an advert: a person takes the plain coins.
+            time.sleep(0.4 + random.random() * 0.5)
+            pointer.click(TAKE)
+            print("  the reward choice: took the plain coins", flush=True)
             button = wait_for(game, lambda: named(looks(pointer, BUTTON_SPOT), ["next"]), 30)
         if wait_for(game, lambda: log.count("level_finish") > ended, 5):
             played += 1

@@ -4,6 +4,7 @@
 #include "combat/camera/DuelFraming.h"
 #include "combat/camera/ICameraTargetLevel.h"
 #include "core/time/DelayManager.h"
+#include "core/time/TimeManager.h"
 #include "levels/lifecycle/CommonLevel.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 
@@ -32,7 +33,10 @@ void CameraTargetController::Reflect(engine::Reflector<CameraTargetController>& 
         .Field("_pullOutSpeed", &CameraTargetController::_pullOutSpeed)
         .Field("_pullInSpeed", &CameraTargetController::_pullInSpeed)
         .Field("_orbitSpeed", &CameraTargetController::_orbitSpeed)
-        .Field("_orbitDeadZone", &CameraTargetController::_orbitDeadZone);
+        .Field("_orbitDeadZone", &CameraTargetController::_orbitDeadZone)
+        .Field("_slowMotionPullIn", &CameraTargetController::_slowMotionPullIn)
+        .Field("_slowMotionFullAtScale", &CameraTargetController::_slowMotionFullAtScale)
+        .Field("_zoomSpeed", &CameraTargetController::_zoomSpeed);
 }
 
 glm::vec3 CameraTargetController::FollowPoint(const glm::vec3& playerRoot, const glm::vec3& playerForward,
@@ -72,6 +76,8 @@ void CameraTargetController::Initialize() {
         rig->SetAdditionalPositionOffset(_startCameraPositionOffset);
     }
     _time = 0;
+    _zoom = 0;
+    _pullBack = _lastSet = _startCameraPositionOffset;
     _isStartActive = true;
     if (_startRoutine) DelayManager::Instance()->StopExecuter(_startRoutine);
     engine::ObjectRef<CameraTargetController> self(this);
@@ -161,8 +167,10 @@ void CameraTargetController::UpdateFraming(float dt) {
         // The follow point stays (the finishing figures stand there); only
         // the distance changes, to show them whole.
         _framingPullBack = FitPullBack(_resultSafeFrame);
-        rig->SetAdditionalPositionOffset(
-            engine::Math::Lerp(rig->AdditionalPositionOffset(), _framingPullBack, _pullOutSpeed * realDt));
+        _pullBack = engine::Math::Lerp(rig->AdditionalPositionOffset(), _framingPullBack, _pullOutSpeed * realDt);
+        _zoom = 0;
+        _lastSet = _pullBack;
+        rig->SetAdditionalPositionOffset(_pullBack);
         return;
     }
     bool finished = (_level.Get() && _level->CurrentState() == CommonLevelState::Finished) || level->IsFightOver();
@@ -184,13 +192,28 @@ void CameraTargetController::UpdateFraming(float dt) {
         float t = _startMovementDuration > 0 ? _time / _startMovementDuration : 1.0f;
         // A narrow screen may need more than the opening pull-back from the first frame.
         float from = std::max(_startCameraPositionOffset, _framingPullBack);
-        rig->SetAdditionalPositionOffset(engine::Math::Lerp(from, _framingPullBack, t));
+        _pullBack = _lastSet = engine::Math::Lerp(from, _framingPullBack, t);
+        rig->SetAdditionalPositionOffset(_pullBack);
         return;
     }
-    float current = rig->AdditionalPositionOffset();
+    // Someone else moved the rig's distance (a mode switch resets it): go on from there.
+    if (rig->AdditionalPositionOffset() != _lastSet) {
+        _pullBack = rig->AdditionalPositionOffset();
+        _zoom = 0;
+    }
     // The result shot settles quickly on its own framing.
-    float speed = _framingPullBack > current || finished ? _pullOutSpeed : _pullInSpeed;
-    rig->SetAdditionalPositionOffset(engine::Math::Lerp(current, _framingPullBack, speed * realDt));
+    float speed = _framingPullBack > _pullBack || finished ? _pullOutSpeed : _pullInSpeed;
+    _pullBack = engine::Math::Lerp(_pullBack, _framingPullBack, speed * realDt);
+    // The slow motion of a strong hit closes in (the game's own scale: a pause is no slow motion).
+    float slowed = 0;
+    if (!finished && _slowMotionPullIn > 0) {
+        float scale = TimeManager::Instance()->CurrentValue();
+        slowed = _slowMotionFullAtScale < 1 ? engine::Math::Clamp01((1 - scale) / (1 - _slowMotionFullAtScale)) : 0;
+    }
+    _zoom = engine::Math::Lerp(_zoom, slowed, _zoomSpeed * realDt);
+    // The zoom may come closer than _minPullBack: it lasts a moment.
+    _lastSet = _pullBack - _slowMotionPullIn * _zoom;
+    rig->SetAdditionalPositionOffset(_lastSet);
 }
 
 void CameraTargetController::Update() {

@@ -73,6 +73,11 @@ public:
     /// orbits after it (then to half as far), so circling fighters do not
     /// keep the shot turning.
     float _orbitDeadZone = 25;
+    /// Metres the shot closes in while a strong hit slows the fight (0: none),
+    /// fully at a time scale of _slowMotionFullAtScale, at _zoomSpeed (1/s).
+    float _slowMotionPullIn = 0;
+    float _slowMotionFullAtScale = 0.3f;
+    float _zoomSpeed = 8;
 
     /// The follow point: playerRoot + playerForward x distance at height 0,
     /// with distance = max(half the roots' separation, minDistance).
@@ -95,6 +100,8 @@ public:
     float TargetOrbitAngle() const { return _targetOrbitAngle; }
     /// The pull-back that frames the fighters this frame (before easing).
     float FramingPullBack() const { return _framingPullBack; }
+    /// How far the slow-motion zoom is in (0..1).
+    float Zoom() const { return _zoom; }
 
     static void Reflect(engine::Reflector<CameraTargetController>& r);
 
@@ -116,6 +123,11 @@ private:
     float _orbitAngle = 0;
     float _targetOrbitAngle = 0;
     float _framingPullBack = 0;
+    /// The framed pull-back before the zoom takes its share off.
+    float _pullBack = 0;
+    float _zoom = 0;
+    /// The distance this controller last gave the rig.
+    float _lastSet = 0;
     engine::ObjectRef<CommonLevel> _level;
     engine::RoutineHandle _startRoutine;
 };

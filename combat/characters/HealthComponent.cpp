@@ -2,6 +2,7 @@
 
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/FaceController.h"
+#include "combat/characters/HitFlash.h"
 #include "combat/ragdoll/CharacterRagdollController.h"
 #include "core/pools/EffectComponents.h"
 #include "core/pools/EffectsManager.h"
@@ -12,6 +13,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
 
 ENGINE_REGISTER(HealthComponent)
 
@@ -20,7 +24,9 @@ void HealthComponent::Reflect(engine::Reflector<HealthComponent>& r) {
         .Field("_character", &HealthComponent::_character)
         .Field("_damageDuration", &HealthComponent::_damageDuration)
         .Field("_drippingBloodEffectEnablePercentage", &HealthComponent::_drippingBloodEffectEnablePercentage)
-        .Field("_hitFeedBack", &HealthComponent::_hitFeedBack);
+        .Field("_hitFeedBack", &HealthComponent::_hitFeedBack)
+        .Field("_hitFlashDuration", &HealthComponent::_hitFlashDuration)
+        .Field("_hitFlashEmission", &HealthComponent::_hitFlashEmission);
 }
 
 void HealthComponent::SetCurrentHealth(float value) {
@@ -67,6 +73,11 @@ void HealthComponent::ForceKill() {
 void HealthComponent::SpawnEffects(const DamageInfo& info) {
     if (!_character) return;
     bool strong = info.Strength() >= _character->MinForce() || !IsAlive();
+    if (_hitFlashDuration > 0) {
+        float share = strong || !(_character->MinForce() > 0) ? 1.0f : std::clamp(info.Strength() / _character->MinForce(), 0.3f, 1.0f);
+        engine::Color light(_hitFlashEmission.r * share, _hitFlashEmission.g * share, _hitFlashEmission.b * share, 1);
+        HitFlash::Play(info.DamagedRigidbody->GetSceneObject()->GetComponent<engine::Renderer>(), light, _hitFlashDuration);
+    }
     if (EffectSpawner* spawner = strong ? _character->BloodEffect() : _character->HitEffect())
         if (auto effect = EffectsUtils::Spawn(*spawner)) effect->Effect()->GetTransform()->SetPosition(info.HitPoint);
     EffectSpawner* dripping = _character->DrippingBloodEffect();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/Reflect.h"
+#include "engine/math/Color.h"
 #include "engine/mobile/HapticImpactType.h"
 
 class CharacterBase;
@@ -24,6 +25,10 @@ public:
     int _drippingBloodEffectEnablePercentage = 20;
     /// Vibration of every accepted hit.
     engine::HapticImpactType _hitFeedBack = engine::HapticImpactType::Medium;
+    /// The struck part's flash: real seconds (0: none) and the light added to
+    /// its colours at knock-out strength (weaker hits light it less).
+    float _hitFlashDuration = 0.09f;
+    engine::Color _hitFlashEmission{0.85f, 0.8f, 0.7f, 1};
 
     EventSource<const DamageInfo&>& OnDamage() { return _onDamage; }
     EventSource<float>& OnHealthChanged() { return _onHealthChanged; }

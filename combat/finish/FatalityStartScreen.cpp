@@ -1,6 +1,7 @@
 #include "combat/finish/FatalityStartScreen.h"
 
 #include "combat/finish/SuccessfulActionUiController.h"
+#include "media/localization/LocalizationManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
@@ -50,6 +51,8 @@ void FatalityStartScreen::StopButtonClicked() {
         for (const SuccessActionTextInfo& t : _successActionTextInfos)
             if (t.Type == info.ActionType) {
                 text = t.Text;
+                using MonetizationFramework::Localization::LocalizationManager;
+                if (LocalizationManager* tables = LocalizationManager::I(); tables && !t.Key.empty()) text = tables->GetString(t.Key);
                 color = t.Color;
                 break;
             }

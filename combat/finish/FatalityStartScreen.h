@@ -31,10 +31,14 @@ public:
         SuccessfulActionType Type = SuccessfulActionType::None;
         std::string Text;
         engine::Color Color = engine::Color::white;
+        /// Localization key of Text (optional): with the tables loaded its text
+        /// is shown in the player's language, Text otherwise.
+        std::string Key;
         static void Reflect(engine::Reflector<SuccessActionTextInfo>& r) {
             r.Field("Type", &SuccessActionTextInfo::Type)
                 .Field("Text", &SuccessActionTextInfo::Text)
-                .Field("Color", &SuccessActionTextInfo::Color);
+                .Field("Color", &SuccessActionTextInfo::Color)
+                .Field("Key", &SuccessActionTextInfo::Key);
         }
     };
 

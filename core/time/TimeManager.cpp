@@ -25,13 +25,23 @@ TimeManager::TimeManager() {
     _scale = ValidScale(scale) ? scale : DefaultTimeScale;
 }
 
-float TimeManager::CurrentValue() const { return _paused ? _scale : engine::Time::TimeScale(); }
+float TimeManager::CurrentValue() const { return StandsStill() ? _scale : engine::Time::TimeScale(); }
 
 void TimeManager::SetPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
+    ApplyStandStill();
+}
+
+void TimeManager::SetFrozen(bool frozen) {
+    if (_frozen == frozen) return;
+    _frozen = frozen;
+    ApplyStandStill();
+}
+
+void TimeManager::ApplyStandStill() {
     // The physics step stays what the scale made it: with no frame time no step is taken.
-    engine::Time::SetTimeScale(paused ? 0.0f : _scale);
+    engine::Time::SetTimeScale(StandsStill() ? 0.0f : _scale);
 }
 
 void TimeManager::Set(float scale) {
@@ -40,7 +50,7 @@ void TimeManager::Set(float scale) {
         return;
     }
     _scale = scale;
-    if (!_paused) engine::Time::SetTimeScale(scale);
+    if (!StandsStill()) engine::Time::SetTimeScale(scale);
     engine::Time::SetFixedDeltaTime(_fixedDeltaTime * scale);
     engine::Time::SetMaximumDeltaTime(_maximumDeltaTime * scale);
 }

@@ -31,6 +31,11 @@ public:
     /// and which comes back at the resume. Real-time easings and the UI run on.
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
+    /// A hit-stop: the same stand-still as a pause (no game time, so no
+    /// physics steps; rendering, real-time easings and the camera run on),
+    /// kept apart from it so that ending one never ends the other.
+    void SetFrozen(bool frozen);
+    bool IsFrozen() const { return _frozen; }
 
     /// Stops any easing, then applies newValue at once.
     void SetTimeScale(float newValue);
@@ -58,6 +63,8 @@ public:
     float BaseMaximumDeltaTime() const { return _maximumDeltaTime; }
 
 private:
+    bool StandsStill() const { return _paused || _frozen; }
+    void ApplyStandStill();
     /// Applies a scale with the physics step and maximum frame step; a
     /// scale <= 0 (or not a number) is refused with an error.
     void Set(float scale);
@@ -65,6 +72,7 @@ private:
     engine::TweenHandle _currentTweener;
     float _scale = DefaultTimeScale;
     bool _paused = false;
+    bool _frozen = false;
     float _fixedDeltaTime = 0.02f;
     float _maximumDeltaTime = 1.0f / 3.0f;
 };

@@ -127,6 +127,17 @@ def star(size, outline=0):
     return pixel
 
 
+def vignette(w, h):
+    """Dark at the screen's rim, clear in the middle (the slow motion's frame)."""
+    def pixel(x, y):
+        dx = (x + 0.5) / w * 2 - 1
+        dy = (y + 0.5) / h * 2 - 1
+        d = min(1.0, math.sqrt(dx * dx + dy * dy) / math.sqrt(2))
+        a = max(0.0, (d - 0.45) / 0.55) ** 1.6
+        return (0, 0, 0, int(round(255 * a)))
+    return pixel
+
+
 def main():
     write_png("button.png", 48, 48, rounded(48, 48, 12, shade=0.18))
     write_png("panel.png", 48, 48, rounded(48, 48, 14, border=3, fill=(255, 255, 255), edge=(200, 200, 200)))
@@ -137,6 +148,7 @@ def main():
     write_png("ring.png", 64, 64, circle(64, ring=10))
     write_png("arrow_down.png", 24, 24, arrow_down(24))
     write_png("white.png", 4, 4, lambda x, y: (255, 255, 255, 255))
+    write_png("vignette.png", 128, 128, vignette(128, 128))
     write_png("star.png", 64, 64, star(64))
     write_png("star_outline.png", 64, 64, star(64, outline=5))
 

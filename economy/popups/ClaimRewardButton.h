@@ -27,9 +27,9 @@ public:
     engine::Button* claimButton = nullptr;
     /// Where flying currency takes off; this object when not set.
     engine::SceneObject* currencySpawnPoint = nullptr;
-    /// Game seconds before the fade-in starts (0.5..1.5).
+    /// Real seconds before the fade-in starts (0.5..1.5): a popup over a slowed game must not wait longer.
     float delayToShowButton = 0;
-    /// Seconds of the fade from invisible to opaque (0.2..0.5).
+    /// Real seconds of the fade from invisible to opaque (0.2..0.5).
     float buttonShowDuration = 0.3f;
     /// Its alpha; the one on this object when not set.
     engine::CanvasGroup* canvasGroup = nullptr;

@@ -307,14 +307,14 @@ void ClaimRewardButton::Show(std::function<void()> clickCallback, const std::str
     SetAlpha(0);
     if (engine::Object::IsAlive(claimButton) && clickCallback) _callbacks.push_back(claimButton->onClick.AddListener(std::move(clickCallback)));
     if (!buttonText.empty() && engine::Object::IsAlive(text)) text->SetText(buttonText);
-    _delay = DelayManager::Instance()->ExecuteInTime(delayToShowButton, [this] {
+    _delay = DelayManager::Instance()->ExecuteInTimeUnscaled(delayToShowButton, [this] {
         _delay = {};
         if (!engine::Object::IsAlive(canvasGroup)) return;
         if (buttonShowDuration <= 0) {
             SetAlpha(1);
             return;
         }
-        _fade = engine::Tween::To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f, buttonShowDuration);
+        _fade = engine::Tween::To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f, buttonShowDuration).SetUpdate(true);
     });
 }
 

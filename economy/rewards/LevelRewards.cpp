@@ -12,12 +12,13 @@ ENGINE_REGISTER(LevelRewardsSettings)
 ENGINE_REGISTER(LevelRewardsManager)
 
 void LevelRewardsSettings::LevelTypeReward::Reflect(engine::Reflector<LevelTypeReward>& r) {
-    r.Field("Type", &LevelTypeReward::Type).Field("Coins", &LevelTypeReward::Coins);
+    r.Field("Type", &LevelTypeReward::Type).Field("Coins", &LevelTypeReward::Coins).Field("AdvertCoins", &LevelTypeReward::AdvertCoins);
 }
 
 void LevelRewardsSettings::Reflect(engine::Reflector<LevelRewardsSettings>& r) {
     r.Field("_coinsByLevelType", &LevelRewardsSettings::_coinsByLevelType)
         .Field("_defaultCoins", &LevelRewardsSettings::_defaultCoins)
+        .Field("_defaultAdvertCoins", &LevelRewardsSettings::_defaultAdvertCoins)
         .Field("_keysForPerfectFatality", &LevelRewardsSettings::_keysForPerfectFatality);
 }
 
@@ -25,6 +26,12 @@ int32_t LevelRewardsSettings::CoinsFor(const std::string& levelType) const {
     for (const LevelTypeReward& entry : _coinsByLevelType)
         if (entry.Type == levelType) return entry.Coins;
     return _defaultCoins;
+}
+
+int32_t LevelRewardsSettings::AdvertCoinsFor(const std::string& levelType) const {
+    for (const LevelTypeReward& entry : _coinsByLevelType)
+        if (entry.Type == levelType) return entry.AdvertCoins;
+    return _defaultAdvertCoins;
 }
 
 void LevelRewardsManager::Reflect(engine::Reflector<LevelRewardsManager>& r) {
@@ -46,14 +53,16 @@ LevelPayment LevelRewardsManager::PayForWin(const std::string& levelType, bool p
     } else {
         payment.Coins = _settings->CoinsFor(levelType);
         payment.Keys = perfectFatality ? _settings->_keysForPerfectFatality : 0;
+        payment.AdvertCoins = _settings->AdvertCoinsFor(levelType);
     }
+    payment.Number = ++_payments;
     CurrencyTransaction pay;
     pay.Add(*coins, payment.Coins);
     pay.Add(*keys, payment.Keys);
     if (!pay.Commit()) {
         // Refused amounts or a failed write: nothing was granted, so nothing may fly.
         ++_failedPayments;
-        payment.Coins = payment.Keys = 0;
+        payment.Coins = payment.Keys = payment.AdvertCoins = 0;
     }
     payment.CoinsBalance = coins->Balance();
     payment.KeysBalance = keys->Balance();
@@ -63,6 +72,23 @@ LevelPayment LevelRewardsManager::PayForWin(const std::string& levelType, bool p
     paid.Keys += payment.Keys;
     _lastPayment = payment;
     return payment;
+}
+
+bool LevelRewardsManager::PayAdvertTopUp(const LevelPayment& payment) {
+    const int32_t extra = payment.AdvertCoins - payment.Coins;
+    // One top-up per payment, and only for a payment of this run that offered one.
+    if (extra <= 0 || payment.Number <= 0 || payment.Number > _payments || payment.Number <= _lastTopUpNumber) return false;
+    CurrencyTransaction pay;
+    pay.Add(*MainMoneyHandler::Instance(), extra);
+    if (!pay.Commit()) {
+        ++_failedPayments;
+        return false;
+    }
+    _lastTopUpNumber = payment.Number;
+    ++_advertTopUps;
+    _advertCoins += extra;
+    _paidByType[payment.LevelType].Coins += extra;
+    return true;
 }
 
 nlohmann::json LevelRewardsManager::Report() const {
@@ -78,6 +104,8 @@ nlohmann::json LevelRewardsManager::Report() const {
     r["coinsPaid"] = coins;
     r["keysPaid"] = keys;
     r["failedPayments"] = _failedPayments;
+    r["advertTopUps"] = _advertTopUps;
+    r["advertTopUpCoins"] = _advertCoins;
     r["coinsAtStart"] = _coinsAtStart;
     r["keysAtStart"] = _keysAtStart;
     r["coinsBalance"] = MainMoneyHandler::Instance()->Balance();

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,11 @@ public:
     void Initialize() override;
     /// Grants the win's coins (and keys after a Perfect boss fatality) in one save.
     LevelPayment PayForWin(const std::string& levelType, bool perfectFatality);
+    /// Tops the win's coins up to its AdvertCoins after a watched advert, in one
+    /// save and once per payment; false when there is nothing (more) to pay.
+    bool PayAdvertTopUp(const LevelPayment& payment);
+    /// The plain coins were chosen: the payment's advert offer is closed for good.
+    void CloseAdvertOffer(const LevelPayment& payment) { _lastTopUpNumber = std::max(_lastTopUpNumber, payment.Number); }
     /// The payment of the last won level, until the next level is created.
     const std::optional<LevelPayment>& LastPayment() const { return _lastPayment; }
     void ForgetLastPayment() { _lastPayment.reset(); }
@@ -45,6 +51,10 @@ private:
     std::map<std::string, Paid> _paidByType;
     std::optional<LevelPayment> _lastPayment;
     int _failedPayments = 0;
+    int _payments = 0;
+    int _lastTopUpNumber = 0;
+    int _advertTopUps = 0;
+    int64_t _advertCoins = 0;
     int32_t _coinsAtStart = 0;
     int32_t _keysAtStart = 0;
 };

@@ -17,6 +17,8 @@
 #include "combat/weapons/SelectionWeaponController.h"
 #include "core/time/DelayManager.h"
 #include "core/time/TimeManager.h"
+#include "core/utils/EventsManager.h"
+#include "core/utils/EventKeys.h"
 #include "economy/resources/RewardSO.h"
 #include "core/save/StatisticsManager.h"
 #include "meta/skins/ExampleSkinResourceHandler.h"
@@ -214,6 +216,8 @@ void Level::OnDestroy() {
 void Level::StopDamageTimeScale() {
     if (DelayManager::HasInstance()) DelayManager::Instance()->StopExecuter(_damageTimeScaleRoutine);
     _damageTimeScaleRoutine = {};
+    if (_hitStopping) TimeManager::Instance()->SetFrozen(false);
+    _hitStopping = false;
 }
 
 void Level::CharacterBaseOnOnDamage(const DamageInfo& info) {
@@ -222,14 +226,22 @@ void Level::CharacterBaseOnOnDamage(const DamageInfo& info) {
     float strength = info.Force * info.ForceMultiplier;
     if (_minForce > 0) ShakeForHit(strength / _minForce);
     if (!(_minForce <= strength)) return;
+    EventsManager::Instance()->Send(EventKeys::KnockOutHit);
     StopDamageTimeScale();
     if (!(_hitStop > 0)) {
         StartDamageSlowMotion();
         return;
     }
     // The blow lands and the fight stops dead for a few frames, then slows.
-    TimeManager::Instance()->SetTimeScale(0.02f);
-    _damageTimeScaleRoutine = DelayManager::Instance()->ExecuteInTimeUnscaled(_hitStop, [this] { StartDamageSlowMotion(); });
+    // Game time stands still (no physics steps, the bodies keep their state)
+    // rather than crawling: tiny physics steps throw the balance about.
+    TimeManager::Instance()->SetFrozen(true);
+    _hitStopping = true;
+    _damageTimeScaleRoutine = DelayManager::Instance()->ExecuteInTimeUnscaled(_hitStop, [this] {
+        _hitStopping = false;
+        TimeManager::Instance()->SetFrozen(false);
+        StartDamageSlowMotion();
+    });
 }
 
 void Level::StartDamageSlowMotion() {

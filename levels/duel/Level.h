@@ -125,5 +125,6 @@ private:
     /// The combat hub of each fighter of _characters (nullptr without one).
     std::vector<CharacterCombatHub*> _hubs;
     engine::RoutineHandle _damageTimeScaleRoutine;
+    bool _hitStopping = false;
     bool _initialized = false;
 };

@@ -4,7 +4,12 @@
 
 #include "combat/finish/LevelFinishController.h"
 #include "levels/duel/Level.h"
+#include "economy/popups/ChooseRewardPanelBase.h"
+#include "economy/popups/RewardPopupChooseReward.h"
+#include "economy/popups/RewardPopupChooseRewardInfo.h"
 #include "economy/resources/RewardTypes.h"
+#include "economy/rewards/WinAdvertCoinsReward.h"
+#include "economy/rewards/WinCoinsReward.h"
 #include "economy/rewards/LevelRewardsManager.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "ui/screens/ScreensManager.h"
@@ -12,6 +17,8 @@
 #include "services/ads/AdvertisementManager.h"
 
 #include "engine/data/Reflect.h"
+
+#include <algorithm>
 #include "engine/log/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -64,7 +71,8 @@ void FinishWinScreen::Reflect(engine::Reflector<FinishWinScreen>& r) {
     r.Field("_fatalitySwitcher", &FinishWinScreen::_fatalitySwitcher)
         .Field("_rewardSpot", &FinishWinScreen::_rewardSpot)
         .Field("_rewardText", &FinishWinScreen::_rewardText)
-        .Field("_rewardFlyDelay", &FinishWinScreen::_rewardFlyDelay);
+        .Field("_rewardFlyDelay", &FinishWinScreen::_rewardFlyDelay)
+        .Field("_offerAdvertCoins", &FinishWinScreen::_offerAdvertCoins);
 }
 
 bool FinishWinScreen::Show() {
@@ -89,9 +97,47 @@ void FinishWinScreen::ShowPayment() {
     engine::Transform* from = _rewardSpot ? _rewardSpot : GetTransform();
     universal->FlyReward(RewardTypes::CurrencyMain, coins, from, _rewardFlyDelay);
     universal->FlyReward(RewardTypes::Key, keys, from, _rewardFlyDelay + 0.3f, nullptr, 1);
+    if (_offerAdvertCoins && payment && payment->Coins > 0 && payment->AdvertCoins > payment->Coins) OfferChoice(*payment);
 }
 
-bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) { return FinishScreenBase::Hide(data); }
+void FinishWinScreen::OfferChoice(const LevelPayment& payment) {
+    CloseChoice();
+    auto special = std::make_shared<WinAdvertCoinsReward>(payment);
+    auto info = std::make_shared<RewardPopupChooseRewardInfo>();
+    info->mainReward = special;
+    info->defaultReward = std::make_shared<WinCoinsReward>(payment);
+    _choice = ScreensManager::Instance()->ShowPopup<RewardPopupChooseReward>(info);
+    if (!_choice || !engine::Object::IsAlive(_choice->chooseRewardPanelBase)) return;
+    _specialToken = _choice->chooseRewardPanelBase->OnSpecialClaimed.Add([this, special] {
+        if (!special->WasPaid()) return;
+        const int32_t total = special->Payment().AdvertCoins;
+        const int32_t keys = special->Payment().Keys;
+        if (engine::Object::IsAlive(_rewardText))
+            _rewardText->SetText("+" + std::to_string(total) + (keys > 0 ? "   +" + std::to_string(keys) + " key" : ""));
+        if (auto* universal = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>())
+            universal->FlyReward(RewardTypes::CurrencyMain, special->TopUp(), _rewardSpot ? _rewardSpot : GetTransform(), 0.1f);
+    });
+}
+
+void FinishWinScreen::CloseChoice() {
+    if (!_choice) return;
+    if (engine::Object::IsAlive(_choice->chooseRewardPanelBase)) _choice->chooseRewardPanelBase->OnSpecialClaimed.Remove(_specialToken);
+    _specialToken = {};
+    if (!ScreensManager::HasInstance()) {
+        _choice = nullptr;
+        return;
+    }
+    const auto& shown = ScreensManager::Instance()->ShowedPopups();
+    if (std::find(shown.begin(), shown.end(), _choice) != shown.end()) ScreensManager::Instance()->HidePopup(_choice);
+    _choice = nullptr;
+}
+
+bool FinishWinScreen::Hide(const ScreenBaseHideInfo* data) {
+    if (!FinishScreenBase::Hide(data)) return false;
+    // Leaving the win screen withdraws the offer; an advert already running still pays.
+    CloseChoice();
+    return true;
+}
 
 bool FinishWinScreen::IsFatalityCompleted() const {
     auto* level = dynamic_cast<Level*>(CommonLevelsManager::Instance()->CurrentLevel());

@@ -6,7 +6,10 @@
 #include "meta/hub/MonetizationUiScreen.h"
 #include "meta/hub/OpenMonetizationButton.h"
 
+#include "economy/resources/KeysCurrencyHandler.h"
 #include "levels/results/GameScreen.h"
+#include "meta/chests/ChestRoomManager.h"
+#include "meta/chests/OpenChestRoomButton.h"
 #include "meta/daily/BaseDailyRewardScreen.h"
 #include "meta/daily/DailyRewardManager.h"
 #include "meta/idle/IdleController.h"
@@ -44,6 +47,7 @@ void MonetizationController::ShowHub() { ScreensManager::Instance()->ShowScreen<
 void MonetizationController::ShowIdleScreen() { ScreensManager::Instance()->ShowScreen<IdleMainExampleUi>(); }
 void MonetizationController::ShowWheel() { ScreensManager::Instance()->ShowScreen<FortuneWheelScreen>(); }
 void MonetizationController::ShowDailyMissions() { ScreensManager::Instance()->ShowPopup<DailyMissionExampleUi>(); }
+bool MonetizationController::ShowChestRoom() { return OpenChestRoomButton::OpenChestRoom() != nullptr; }
 bool MonetizationController::ShowDailyRewards() { return DailyRewardManager::Instance()->StartDailyReward(true); }
 void MonetizationController::ShowShop() {
     auto* shop = ScreensManager::Instance()->GetScreen<HorizontalShopScreen>();
@@ -86,11 +90,17 @@ void MonetizationUiScreen::Create() {
             MonetizationController::Instance()->ShowDailyRewards();
             Refresh();
         });
+    if (chestRoomButton)
+        chestRoomButton->onClick.AddListener([this] {
+            MonetizationController::Instance()->ShowChestRoom();
+            Refresh();
+        });
     // Features of other screens join as they come; a button without one stays hidden.
-    for (engine::Button* b : {chestRoomButton, chooseRewardButton, progressButton, rewardsButton})
+    for (engine::Button* b : {chooseRewardButton, progressButton, rewardsButton})
         if (b) b->GetSceneObject()->SetActive(false);
-    // A claim made in the popup over the hub.
+    // A claim made in the popup over the hub; keys won or spent over it.
     DailyRewardManager::Instance()->OnRewardClaimed.Add(this, [this](const DailyRewardInfoStruct&) { Refresh(); });
+    KeysCurrencyHandler::Instance()->UpdateBalance.Add(this, [this](const CurrencyUpdateData&) { Refresh(); });
 }
 
 bool MonetizationUiScreen::Show() {
@@ -101,10 +111,12 @@ bool MonetizationUiScreen::Show() {
 
 void MonetizationUiScreen::OnDestroy() {
     if (DailyRewardManager::HasInstance()) DailyRewardManager::Instance()->OnRewardClaimed.RemoveAll(this);
+    if (KeysCurrencyHandler::HasInstance()) KeysCurrencyHandler::Instance()->UpdateBalance.RemoveAll(this);
 }
 
 void MonetizationUiScreen::Refresh() {
     if (dailyRewardsButton) dailyRewardsButton->SetInteractable(DailyRewardManager::Instance()->IsRewardDue());
+    if (chestRoomButton) chestRoomButton->SetInteractable(ChestRoomManager::Instance()->CanShowScreen());
 }
 
 // ---------------------------------------------------------------- feature screen base

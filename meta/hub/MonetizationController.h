@@ -20,6 +20,8 @@ public:
     void ShowWheel();
     /// The missions popup over the hub.
     void ShowDailyMissions();
+    /// The chest room popup over the hub, after the key it costs; false (nothing spent) with too few keys.
+    bool ShowChestRoom();
     /// Today's daily reward popup; false (nothing shown) when none is due.
     bool ShowDailyRewards();
     void ShowShop();

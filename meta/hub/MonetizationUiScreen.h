@@ -2,7 +2,8 @@
 // The hub of the meta features: one button per feature, and a close button
 // back to the level's menu. Its buttons are bound once, at creation; a
 // button the designer left out (or a feature not in this build) is skipped.
-// The feature screens it opens as popups (missions, the daily reward) stay
+// The feature screens it opens as popups (missions, the daily reward, the
+// chest room) stay
 // above it, so closing them returns to it.
 #include "ui/screens/ScreenBase.h"
 
@@ -19,6 +20,7 @@ class MonetizationUiScreen : public ScreenBase {
 public:
     engine::Button* idleButton = nullptr;
     engine::Button* dailyMissionsButton = nullptr;
+    /// Usable while the keys cover the chest room.
     engine::Button* chestRoomButton = nullptr;
     engine::Button* chooseRewardButton = nullptr;
     engine::Button* progressButton = nullptr;

@@ -15,6 +15,7 @@ class Text;
 class UiImage;
 } // namespace engine
 class DailyMissionBase;
+class RewardUIElement;
 
 class DailyMissionExampleUiElement : public engine::Component {
     ENGINE_TYPE(DailyMissionExampleUiElement, engine::Component)
@@ -27,8 +28,8 @@ public:
     engine::UiImage* _progressBar = nullptr;
     engine::Text* _progressText = nullptr;
     engine::Text* _titleText = nullptr;
-    engine::UiImage* _rewardImage = nullptr;
-    engine::Text* _rewardText = nullptr;
+    /// Shows the kind's reward (its icon and amount).
+    RewardUIElement* _rewardElement = nullptr;
     engine::Button* _claimButton = nullptr;
     engine::Button* _skipButton = nullptr;
 

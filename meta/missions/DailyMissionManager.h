@@ -44,6 +44,8 @@ public:
 
     Event<DailyMissionBase*> OnAnyMissionCompleted;
     Event<DailyMissionBase*> OnNewMissionAdded;
+    /// Raised after a mission's reward was claimed, with the mission.
+    Event<DailyMissionBase*> OnAnyMissionClaimed;
 
     /// Missions active at once, ~3.
     int32_t dailyMissionsCount = 3;

@@ -304,6 +304,7 @@ void DailyMissionManager::ActiveMissionOnRewardClaimed(DailyMissionBase* claimed
         OnNewMissionAdded.Invoke(added);
     }
     SaveMissions();
+    OnAnyMissionClaimed.Invoke(claimedMission);
     if (claimed) _retired.push_back(std::move(claimed));
 }
 

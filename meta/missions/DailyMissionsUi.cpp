@@ -5,7 +5,7 @@
 #include "meta/missions/DailyMissionSettings.h"
 #include "meta/missions/OpenMissionsButton.h"
 
-#include "economy/resources/IHasAmount.h"
+#include "economy/popups/RewardUIElement.h"
 #include "economy/resources/RewardSO.h"
 #include "services/ads/AdvertisementManager.h"
 #include "ui/screens/ScreensManager.h"
@@ -31,8 +31,7 @@ void DailyMissionExampleUiElement::Reflect(engine::Reflector<DailyMissionExample
         .Field("_progressBar", &DailyMissionExampleUiElement::_progressBar)
         .Field("_progressText", &DailyMissionExampleUiElement::_progressText)
         .Field("_titleText", &DailyMissionExampleUiElement::_titleText)
-        .Field("_rewardImage", &DailyMissionExampleUiElement::_rewardImage)
-        .Field("_rewardText", &DailyMissionExampleUiElement::_rewardText)
+        .Field("_rewardElement", &DailyMissionExampleUiElement::_rewardElement)
         .Field("_claimButton", &DailyMissionExampleUiElement::_claimButton)
         .Field("_skipButton", &DailyMissionExampleUiElement::_skipButton);
 }
@@ -44,11 +43,7 @@ void DailyMissionExampleUiElement::SetUp(DailyMissionBase* mission) {
     if (_skipButton) _skipToken = _skipButton->onClick.AddListener([this] { SkipButtonClicked(); });
     Refresh();
     const RewardSO* reward = mission && mission->MissionSettings() ? mission->MissionSettings()->Reward.get() : nullptr;
-    if (reward) {
-        if (_rewardImage) _rewardImage->SetSprite(reward->Sprite());
-        auto* amount = dynamic_cast<const IHasAmount*>(reward);
-        if (_rewardText) _rewardText->SetText(amount ? "+" + std::to_string(amount->Amount()) : reward->Text());
-    }
+    if (_rewardElement) _rewardElement->Initialize(reward);
 }
 
 void DailyMissionExampleUiElement::Refresh() {

@@ -5,6 +5,7 @@
 #include "combat/camera/CameraTargetController.h"
 #include "combat/camera/DuelFraming.h"
 #include "combat/camera/ICameraTargetLevel.h"
+#include "core/time/TimeManager.h"
 #include "levels/lifecycle/CommonLevel.h"
 
 #include "engine/data/Reflect.h"
@@ -304,6 +305,30 @@ TEST_F(DuelCameraFixture, AHeldShotKeepsItsPointAndPullsBackToShowTheFinishingFi
         EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Top(root)), target->_resultSafeFrame, 0.01f));
         EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Bottom(root)), target->_resultSafeFrame, 0.01f));
     }
+}
+
+TEST_F(DuelCameraFixture, AStrongHitsSlowMotionClosesTheShotInAndAPauseDoesNot) {
+    MakeDuel({-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0});
+    target->_slowMotionPullIn = 0.7f;
+    target->_slowMotionFullAtScale = 0.3f;
+    Frames(240);
+    const float framed = rig->AdditionalPositionOffset();
+    TimeManager::Instance()->SetTimeScale(0.3f);
+    Frames(30);
+    EXPECT_NEAR(rig->AdditionalPositionOffset(), framed - 0.7f, 0.02f);
+    TimeManager::Instance()->SetTimeScale(1.0f);
+    Frames(30);
+    EXPECT_NEAR(rig->AdditionalPositionOffset(), framed, 0.02f);
+    TimeManager::Instance()->SetPaused(true);
+    Frames(30);
+    EXPECT_NEAR(rig->AdditionalPositionOffset(), framed, 0.02f) << "a pause is no slow motion";
+    TimeManager::Instance()->SetPaused(false);
+    // Once the fight is decided the shot keeps its own framing.
+    level->over = true;
+    TimeManager::Instance()->SetTimeScale(0.3f);
+    Frames(30);
+    EXPECT_NEAR(target->Zoom(), 0, 0.01f);
+    TimeManager::Instance()->SetDefaultImmediate();
 }
 
 TEST_F(DuelCameraFixture, ARingOutIsFollowedDownToTheLipThenTheShotKeepsTheOneLeftStanding) {

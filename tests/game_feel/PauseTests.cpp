@@ -4,9 +4,14 @@
 
 #include "core/time/TimeManager.h"
 #include "ui/hud/DuelPause.h"
+#include "ui/widgets/AnimatedSettingsComponent.h"
+#include "ui/widgets/SwitchableUiImage.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 
@@ -135,4 +140,33 @@ TEST_F(PauseTest, ALevelThatStopsBeingFoughtWhilePausedLeavesTimeRunning) {
     EXPECT_FALSE(pause->IsPaused());
     EXPECT_FALSE(menu->IsActiveSelf());
     EXPECT_GT(GameSecondsOver(6), 0);
+}
+
+TEST_F(PauseTest, ThePauseMenusSettingsOpenWithTheGearAndCloseWithTheMenu) {
+    // The shipped game screen's pause menu and its settings panel.
+    auto screen = engine::Resources::LoadTemplate("Screens/GameScreen");
+    ASSERT_TRUE(screen);
+    engine::SceneObject* shipped = engine::Instantiate(*screen);
+    auto* shippedPause = shipped->GetComponent<DuelPause>();
+    ASSERT_TRUE(shippedPause && shippedPause->_settings) << "the pause menu has a settings panel";
+    AnimatedSettingsComponent* settings = shippedPause->_settings;
+    ASSERT_EQ(settings->_settingsButtons.size(), 1u);
+    engine::Transform* menuRoot = shippedPause->_menu->GetTransform();
+    EXPECT_TRUE(settings->GetTransform()->IsChildOf(menuRoot)) << "inside the pause menu";
+    engine::Button* gear = settings->_settingsButtons[0]->Button();
+    ASSERT_TRUE(gear);
+
+    pause->_settings = settings;
+    pause->Pause();
+    menu->SetActive(true);
+    shippedPause->_menu->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(settings->IsOpen());
+    gear->onClick.Invoke();
+    Frames(30);
+    EXPECT_TRUE(settings->IsOpen()) << "the gear opens the switches while the game stands still";
+    pause->Resume();
+    EXPECT_FALSE(settings->IsOpen()) << "closed with the menu";
+    gear->onClick.Invoke();
+    EXPECT_FALSE(settings->IsOpen()) << "no longer listening once the menu is closed";
 }

@@ -3,6 +3,8 @@
 // another (nor come within a few pixels) at 16:9, 4:3 and 9:16.
 #include "../support/EngineFixture.h"
 
+#include "combat/camera/CameraTargetController.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
@@ -92,6 +94,30 @@ TEST_P(HudLayoutTest, NoTwoElementsOfTheDuelsTopBandOverlap) {
     for (const Box& b : boxes) {
         EXPECT_GE(b.rect.XMin(), -0.5f) << b.name;
         EXPECT_LE(b.rect.XMax(), GetParam().width + 0.5f) << b.name;
+    }
+}
+
+TEST_P(HudLayoutTest, ATutorialLevelFramesTheFightersAboveItsHint) {
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    engine::SceneObject* game = Open("Screens/GameScreen");
+    ASSERT_TRUE(game);
+    Frames(2);
+    for (const char* path : {"Levels/TutorialLevel1", "Levels/TutorialLevel2"}) {
+        SCOPED_TRACE(path);
+        engine::SceneObject* levelObject = Open(path);
+        ASSERT_TRUE(levelObject);
+        auto* framing = levelObject->GetComponentInChildren<CameraTargetController>(true);
+        ASSERT_TRUE(framing && framing->_frameFighters);
+        // The soles stay at or above the safe frame's bottom plus the margin (a share of the screen's height).
+        float soles = (framing->_safeFrame.y + framing->_framingMargin) * GetParam().height;
+        for (const char* hint : {"Safe/Tutorial/WalkHint", "Safe/Tutorial/BackOffHint"}) {
+            engine::Transform* t = game->GetTransform()->Find(hint);
+            ASSERT_TRUE(t) << hint;
+            engine::Rect r = t->GetSceneObject()->GetComponent<engine::RectTransform>()->GetWorldRect();
+            EXPECT_LE(r.YMax(), soles) << hint << " reaches " << r.YMax() << " px, the feet stand from " << soles;
+        }
+        engine::Destroy(levelObject);
+        Frames(1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The catalogue order, the level lifecycle and the loop of the game.
 #include "../support/DuelEnding.h"
 #include "../support/EngineFixture.h"
+#include "../support/RewardChoice.h"
 #include "../support/ReturningPlayer.h"
 
 #include "core/save/StatisticsManager.h"
@@ -81,6 +82,7 @@ protected:
         }
         ASSERT_EQ(State(), GameState::Finish);
         WaitForScreen(Levels()->LevelsLost() > lostBefore ? "FinishLoseScreen" : "FinishWinScreen");
+        reward_choice::TakePlainIfShown([this](int n) { Frames(n); });
     }
     int lostBefore = 0;
     bool nextWin = true;

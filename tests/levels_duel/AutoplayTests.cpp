@@ -132,6 +132,9 @@ TEST_F(AutoplayTest, WithAdvertCardsOnScreenTheBotClosesEachAndTheLevelsGoOn) {
     engine->Run(most);
     EXPECT_LT(engine->FramesRun(), most) << "the game stalled behind an advert";
     EXPECT_EQ(stats->LevelsPlayed(), 6);
-    EXPECT_GE(AdvertisementManager::Instance()->ShownCount(AdType::Interstitial), 1) << "no advert came to close";
+    // Interstitials, and the rewarded videos the bot watches for a win's bonus coins (which hold
+    // the next interstitial back for a while): each one's card is closed.
+    const AdvertisementManager* ads = AdvertisementManager::Instance();
+    EXPECT_GE(ads->ShownCount(AdType::Interstitial) + ads->ShownCount(AdType::Rewarded), 1) << "no advert came to close";
     EXPECT_EQ(sdk->CurrentView(), nullptr);
 }

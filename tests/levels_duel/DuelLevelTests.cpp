@@ -201,12 +201,22 @@ TEST_F(DuelLevelTest, AStrongHitStopsTheFightForAFewFramesThenSlowsItAndEveryHit
 
     ASSERT_TRUE(enemy->TryDamage(Hit(level->MinForce(), 0.1f)));
     EXPECT_NEAR(rig->CurrentShakeInfo().Amount, 0.12f, 1e-4f);
-    EXPECT_LT(Scale(), 0.05f) << "hit-stop";
+    // Hit-stop: game time stands still, so frames go on without a physics step
+    // and the bodies stay exactly where the blow found them.
+    EXPECT_TRUE(TimeManager::Instance()->IsFrozen());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
     EXPECT_TRUE(level->IsDamageSlowMotion());
+    const int steps = Runtime().Time().fixedStepCount;
+    const long long frames = Runtime().Time().frameCount;
+    const glm::vec3 torso = Enemy()->CenterPoint()->GetPosition();
     RunFor(2.0 / 60);
-    EXPECT_LT(Scale(), 0.05f);
+    EXPECT_EQ(Runtime().Time().fixedStepCount, steps);
+    EXPECT_GE(Runtime().Time().frameCount, frames + 2);
+    EXPECT_EQ(Enemy()->CenterPoint()->GetPosition(), torso);
     RunFor(3.0 / 60 + 0.15);
-    EXPECT_NEAR(Scale(), 0.25f, 1e-3f) << "then the slow motion";
+    EXPECT_FALSE(TimeManager::Instance()->IsFrozen());
+    EXPECT_NEAR(engine::Time::TimeScale(), 0.25f, 1e-3f) << "then the slow motion";
+    EXPECT_GT(Runtime().Time().fixedStepCount, steps);
 }
 
 TEST_F(DuelLevelTest, AHitBelowMinForceChangesNothing) {

@@ -2,6 +2,7 @@
 // main scene's level loop as a player would: play, finish, next.
 #include "../support/DuelEnding.h"
 #include "../support/EngineFixture.h"
+#include "../support/RewardChoice.h"
 #include "../support/ReturningPlayer.h"
 
 #include "core/save/StatisticsManager.h"
@@ -113,6 +114,7 @@ protected:
     FinishScreenBase* Finish() { return Screens()->GetCurrentScreen<FinishScreenBase>(); }
     void Next() {
         ASSERT_TRUE(Finish());
+        reward_choice::TakePlainIfShown([this](int n) { Frames(n); });
         Click(Finish()->_nextButton);
         WaitForScreen("GameScreen");
     }

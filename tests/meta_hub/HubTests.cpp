@@ -14,6 +14,9 @@
 #include "meta/hub/MonetizationController.h"
 #include "meta/hub/MonetizationUiScreen.h"
 #include "meta/hub/OpenMonetizationButton.h"
+#include "economy/resources/KeysCurrencyHandler.h"
+#include "meta/chests/ChestRoomManager.h"
+#include "meta/chests/ExampleChestRoomScreen.h"
 #include "meta/daily/BaseDailyRewardScreen.h"
 #include "meta/idle/IdleController.h"
 #include "meta/missions/DailyMissionExampleUi.h"
@@ -178,4 +181,28 @@ TEST_F(HubTest, MissionsAndTheDailyRewardOpenOverTheHubAndCloseBackToIt) {
     EXPECT_FALSE(shown("DailyRewardScreen"));
     EXPECT_EQ(Current(), "MonetizationUiScreen");
     EXPECT_FALSE(Hub()->dailyRewardsButton->IsInteractable());
+}
+
+TEST_F(HubTest, TheChestRoomOpensOverTheHubOnlyWhenTheKeysCoverIt) {
+    Boot();
+    Tap(MoreButton());
+    auto* keys = KeysCurrencyHandler::Instance();
+    const int32_t price = ChestRoomManager::Instance()->ChestRoomSettings().CurrencyForOpenRoom;
+    if (keys->Balance() > price - 1) keys->TrySpend(keys->Balance() - (price - 1));
+    else keys->AddResource(price - 1 - keys->Balance());
+    Frames(2);
+    EXPECT_FALSE(Hub()->chestRoomButton->IsInteractable()) << "one key short";
+    keys->AddResource(1);
+    Frames(2);
+    ASSERT_TRUE(Hub()->chestRoomButton->IsInteractable());
+    Tap(Hub()->chestRoomButton);
+    auto* room = Screens()->GetScreen<ExampleChestRoomScreen>();
+    ASSERT_TRUE(room && room->IsActive());
+    EXPECT_EQ(keys->Balance(), 0); // the visit's keys are spent
+    EXPECT_EQ(Current(), "MonetizationUiScreen"); // the room is a popup above the hub
+    room->ClosePopup(); // the room's continue once the chests are opened
+    Frames(60);
+    EXPECT_FALSE(room->IsActive());
+    EXPECT_EQ(Current(), "MonetizationUiScreen");
+    EXPECT_FALSE(Hub()->chestRoomButton->IsInteractable());
 }

@@ -4,6 +4,7 @@
 #include "levels/lifecycle/CommonLevel.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "ui/hud/ShownWhilePlaying.h"
+#include "ui/widgets/AnimatedSettingsComponent.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -16,7 +17,8 @@ void DuelPause::Reflect(engine::Reflector<DuelPause>& r) {
     r.Field("_pauseButton", &DuelPause::_pauseButton)
         .Field("_menu", &DuelPause::_menu)
         .Field("_resumeButton", &DuelPause::_resumeButton)
-        .Field("_quitButton", &DuelPause::_quitButton);
+        .Field("_quitButton", &DuelPause::_quitButton)
+        .Field("_settings", &DuelPause::_settings);
 }
 
 bool DuelPause::CanPause() const {
@@ -51,6 +53,17 @@ void DuelPause::Resume() {
 
 void DuelPause::Refresh() {
     if (_menu && _menu->IsActiveSelf() != _paused) _menu->SetActive(_paused);
+    if (engine::Object::IsAlive(_settings) && _settingsShown != _paused) {
+        _settingsShown = _paused;
+        if (_paused) {
+            if (!_settingsCreated) _settings->Create();
+            _settingsCreated = true;
+            _settings->Initialize(nullptr);
+            _settings->Show();
+        } else {
+            _settings->Hide();
+        }
+    }
     bool button = !_paused && CanPause();
     if (_pauseButton && _pauseButton->GetSceneObject()->IsActiveSelf() != button) _pauseButton->GetSceneObject()->SetActive(button);
 }

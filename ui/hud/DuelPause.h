@@ -16,6 +16,8 @@ class Button;
 class SceneObject;
 } // namespace engine
 
+class AnimatedSettingsComponent;
+
 class DuelPause : public engine::Component {
     ENGINE_TYPE(DuelPause, engine::Component)
 public:
@@ -26,6 +28,10 @@ public:
     engine::Button* _resumeButton = nullptr;
     /// Ends the game (every manager saves on the way out).
     engine::Button* _quitButton = nullptr;
+    /// The settings panel in the menu (music, sounds, vibration); shown
+    /// with the menu (the screen does not drive it: the menu is off when
+    /// the screen is made).
+    AnimatedSettingsComponent* _settings = nullptr;
 
     bool IsPaused() const { return _paused; }
     /// The pause came with a lost focus (and goes with its return).
@@ -53,5 +59,7 @@ private:
 
     bool _paused = false;
     bool _pausedByFocus = false;
+    bool _settingsShown = false;
+    bool _settingsCreated = false;
     engine::Signal<>::Token _pauseToken = 0, _resumeToken = 0, _quitToken = 0;
 };

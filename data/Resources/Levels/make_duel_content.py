@@ -28,10 +28,10 @@ MIN_FORCE = 50
 # Slow motion after a strong hit: scale, easing in (real s), hold (real s).
 HIT_SLOWMO = {"TimeScale": 0.25, "SwitchDuration": 0.12}
 HIT_SLOWMO_HOLD = 0.45
-# Real seconds a strong hit freezes the fight before its slow motion. Off: the
-# freeze runs through the time scale, and at a fiftieth of normal speed the
-# ragdolls' balance is thrown about (fighters leave the camera's frame).
-HIT_STOP = 0
+# Real seconds a strong hit freezes the fight before its slow motion (3 frames
+# at 60 per second): game time stands still, so no physics step is taken and
+# the bodies keep their state.
+HIT_STOP = 0.05
 # Camera shake of a knock-out blow (m, real s); weaker hits shake less.
 HIT_SHAKE = (0.12, 0.25)
 
@@ -46,7 +46,9 @@ FATALITY_TIMEOUT = 8
 # Grade bands of the indicator, ascending, covering 0..1: the green middle is Perfect.
 GRADES = [("Bad", 0.28, 1), ("Medium", 0.42, 2), ("Perfect", 0.58, 3), ("Medium", 0.72, 2), ("Bad", 1.0, 1)]
 GRADE_COLOURS = {"Bad": "#D8342A", "Medium": "#F2B632", "Perfect": "#3CCB5A"}
-GRADE_TEXTS = [("Perfect", "PERFECT!", "#5CFF7A"), ("Medium", "GOOD", "#FFD45A"), ("Bad", "MISSED", "#FF6B5A")]
+# Grade, English text, colour and localization key (tools/localize_screens.py has the texts).
+GRADE_TEXTS = [("Perfect", "PERFECT!", "#5CFF7A", "ui_grade_perfect"), ("Medium", "GOOD", "#FFD45A", "ui_grade_good"),
+               ("Bad", "MISSED", "#FF6B5A", "ui_grade_missed")]
 # Real seconds of one full sweep of the indicator.
 INDICATOR_SWEEP = 0.9
 
@@ -55,7 +57,13 @@ INDICATOR_SWEEP = 0.9
 # on the result screens between the title and the buttons.
 CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], "_outOfShotHeight": -1.2, "_resultSafeFrame": [0.15, 0.22, 0.85, 0.75],
                   "_framingMargin": 0.06, "_minPullBack": -1.5, "_maxPullBack": 25, "_pullOutSpeed": 12, "_pullInSpeed": 1.2, "_orbitSpeed": 2.5,
-                  "_orbitDeadZone": 25}
+                  "_orbitDeadZone": 25,
+                  # A strong hit's slow motion closes the shot in (metres, fully at this time scale).
+                  "_slowMotionPullIn": 0.7, "_slowMotionFullAtScale": 0.3}
+
+# A level with a tutorial hint keeps the fighters above it: the hint stands
+# over the bottom third of the screen (176..268 of 720 units, tools/make_duel_hud.py).
+HINT_SAFE_FRAME = [0.1, 0.33, 0.9, 0.69]
 
 FIGHTER_X = 1.6  # each fighter starts this far from the arena's centre
 # The arena: a raised floor along the duel line (x) with death zones beyond its edges.
@@ -74,18 +82,21 @@ LOCATIONS = {
     "Tutorial": {
         "sun": {"_color": "#FFF4E0", "_intensity": 1.1, "rotation": [50, -35, 0]},
         "floor": "#6E7F5A",
+        "floor_texture": "Textures/floor_grass.png",
         "mat": "#B8A27A",
         "ground": "#55653F",
     },
     "City": {
         "sun": {"_color": "#FFC89A", "_intensity": 0.85, "rotation": [28, -50, 0]},
         "floor": "#4A4E58",
+        "floor_texture": "Textures/floor_concrete.png",
         "mat": "#2E323C",
         "ground": "#2A2C32",
     },
     "Desert": {
         "sun": {"_color": "#FFE2B0", "_intensity": 1.25, "rotation": [62, 20, 0]},
         "floor": "#C8A874",
+        "floor_texture": "Textures/floor_sand.png",
         "mat": "#A8845A",
         "ground": "#D2B27E",
     },
@@ -128,12 +139,14 @@ def ref(path):
     return {"ref": path}
 
 
-def look(shape, colour, shadows=True):
+def look(shape, colour, shadows=True, texture=None, tiles=(1, 1)):
+    material = {"_color": colour, "_smoothness": 0.1}
+    if texture:
+        material.update({"_texture": texture, "_textureScale": list(tiles)})
     return [
         {"type": "MeshFilter", "fields": {"_mesh": {"type": "Mesh", "fields": shape}}},
         {"type": "MeshRenderer",
-         "fields": {"_materials": [{"type": "Material", "fields": {"_color": colour, "_smoothness": 0.1}}],
-                    "_castShadows": shadows}},
+         "fields": {"_materials": [{"type": "Material", "fields": material}], "_castShadows": shadows}},
     ]
 
 
@@ -346,7 +359,7 @@ def fatality_screen():
             {"type": "FatalityStartScreen", "fields": {
                 "screenCanvas": ref("."), "raycaster": ref("."), "animators": [ref(".")],
                 "_successfulAction": ref("Safe/Meter"),
-                "_successActionTextInfos": [{"Type": t, "Text": s, "Color": c} for t, s, c in GRADE_TEXTS],
+                "_successActionTextInfos": [{"Type": t, "Text": s, "Color": c, "Key": k} for t, s, c, k in GRADE_TEXTS],
                 "_stopButton": ref("Safe/StopButton"),
                 "_actionText": ref("Safe/Result/Text"),
                 "_completeActionSwitcher": {"enabledSceneObjects": [ref("Safe/Result")],
@@ -379,12 +392,66 @@ def camera_rig():
             ]}
 
 
+def turned(item, quarter, suffix, outward=1.0):
+    """A copy of a backdrop piece turned about the arena's centre by quarter x
+    90 degrees, `outward` times as far from it."""
+    x, y, z = item["position"]
+    x, z = x * outward, z * outward
+    at = {0: (x, z), 1: (z, -x), 2: (-x, -z), 3: (-z, x)}[quarter]
+    copy_ = json.loads(json.dumps(item))
+    copy_["name"] = item["name"] + suffix
+    copy_["position"] = [at[0], y, at[1]]
+    if quarter % 2:
+        # A box's size is along its own axes: swap length and depth instead of turning it.
+        for c in copy_.get("components", []):
+            mesh = c.get("fields", {}).get("_mesh", {}).get("fields", {})
+            if "_size" in mesh:
+                sx, sy, sz = mesh["_size"]
+                mesh["_size"] = [sz, sy, sx]
+        if "scale" in copy_:
+            sx, sy, sz = copy_["scale"]
+            copy_["scale"] = [sz, sy, sx]
+    return copy_
+
+
+# Metres from the arena's centre beyond which the camera never comes, however
+# it orbits or pulls back (a portrait screen's widest shot): what stands on
+# the other sides stands past it, so it never comes between camera and fight.
+CAMERA_REACH = 22
+
+
+def surroundings(location, backdrop, length):
+    """The backdrop on every side: the camera orbits round the fight and must
+    never look at bare ground. The far pieces (buildings, dunes) go round the
+    other three sides, pushed out past the camera's reach; the tutorial field
+    gets a fence round it out there."""
+    out = []
+    far = [b for b in backdrop if b["name"].startswith(("Building", "Dune"))]
+    if far:
+        nearest = min(abs(b["position"][2]) for b in far)
+        outward = max(1.0, CAMERA_REACH / nearest)
+        for quarter, suffix in ((1, "E"), (2, "S"), (3, "W")):
+            out += [turned(b, quarter, suffix, outward) for b in far]
+    if location == "Tutorial":
+        for side, (x, z, along) in (("E", (CAMERA_REACH, 0, "z")), ("W", (-CAMERA_REACH, 0, "z")),
+                                    ("S", (0, -CAMERA_REACH, "x"))):
+            for i, d in enumerate(range(-21, 22, 3)):
+                post = [x, 0.6, d] if along == "z" else [d, 0.6, z]
+                out.append(block(f"FencePost{side}{i}", post, [0.14, 1.2, 0.14], "#7A5A3A"))
+            rail = [0.06, 0.08, 44] if along == "z" else [44, 0.08, 0.06]
+            out.append(block(f"FenceRail{side}", [x, 0.9, z], rail, "#8A6A48"))
+            out.append(block(f"FenceRailLow{side}", [x, 0.45, z], rail, "#8A6A48"))
+    return out
+
+
 def arena(location, floor_size=FLOOR):
     env = LOCATIONS[location]
     length, width = floor_size
     floor = {"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
              "components": [{"type": "BoxCollider", "fields": {"size": [length, 1, width]}}]
-                           + look({"_shape": "Box", "_size": [length, 1, width]}, env["floor"], shadows=False)}
+                           # One texture tile per two metres (tools/make_textures.py draws them).
+                           + look({"_shape": "Box", "_size": [length, 1, width]}, "#FFFFFF", shadows=False,
+                                  texture=env["floor_texture"], tiles=(length / 2, width / 2))}
     mat = block("Mat", [0, 0.005, 0], [9, 0.01, 2.4], env["mat"], shadows=False)
     # The edge one falls from: a warning lip along the floor's border and a dark
     # drop below it, whatever the ground's colour.
@@ -431,6 +498,7 @@ def arena(location, floor_size=FLOOR):
         for i, (x, z) in enumerate(((-8.5, 3.5), (7.8, 4.2))):
             backdrop.append(block(f"Cactus{i}", [x, 0.9, z], [0.35, 1.8, 0.35], "#5A7A3A"))
             backdrop.append(block(f"CactusArm{i}", [x + 0.3, 1.2, z], [0.5, 0.2, 0.2], "#5A7A3A"))
+    backdrop += surroundings(location, backdrop, length)
     sun = {"name": "Sun", "position": [0, 10, 0], "rotation": env["sun"]["rotation"],
            "components": [{"type": "Light", "fields": {"_color": env["sun"]["_color"],
                                                         "_intensity": env["sun"]["_intensity"], "_shadows": "Soft",
@@ -505,7 +573,7 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
             {"name": "CameraTarget", "components": [{"type": "CameraTargetController", "fields": {
                 "_minDistance": 2, "_cameraPositionOffset": 0.15, "_cameraPositionSpeed": 1.5,
                 "_startCameraPositionOffset": 4, "_startMovementDuration": 1,
-                **CAMERA_FRAMING}}]},
+                **CAMERA_FRAMING, **({"_safeFrame": HINT_SAFE_FRAME} if tutorial != "None" else {})}}]},
             finish,
             fatality,
             weapons,
