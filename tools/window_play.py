@@ -6,7 +6,9 @@ system's mouse with xdotool: PLAY on the menu, press-and-slide towards the
 enemy during the duel (re-pressing now and then, as a thumb does), STOP on a
 boss's grading dial, the next button of the result screen, and the close
 button of an advert once its countdown is over; it ticks and accepts the
-privacy consent and closes the rate-us prompt. It only reads the game's log
+privacy consent, claims the daily reward that opens at the first menu of a
+day, takes the plain coins of the win screen's reward choice and closes the
+rate-us prompt. It only reads the game's log
 to know when a level ended; what is on the screen it tells from the colours
 under its buttons, and every action goes through the window's real input.
 
@@ -36,6 +38,8 @@ CLOSE_ADVERT = (0.934, 0.078)
 CONSENT_BOX = (0.130, 0.718)
 CONSENT_ACCEPT = (0.500, 0.857)
 CLOSE_RATE = (0.723, 0.186)
+# The daily reward popup's CLAIM.
+CLAIM_DAILY = (0.500, 0.828)
 # The reward choice over the win screen: TAKE (the plain coins).
 TAKE = (0.629, 0.725)
 DRAG_FROM = (0.465, 0.690)
@@ -142,10 +146,11 @@ BAR_SPOT = (0.406, 0.528)      # the grading bar's yellow band, left of the gree
 CONSENT_SPOT = (0.160, 0.500)  # inside the privacy popup's panel only
 RATE_SPOT = (0.700, 0.500)     # inside either popup's panel
 TAKE_SPOT = (0.527, 0.725)     # inside the reward choice's TAKE button, off its text
+DAILY_SPOT = (0.400, 0.865)    # inside the daily reward's CLAIM, below its text (PLAY's red on the menu)
 COLOURS = {
     "play": (206, 76, 53), "strike": (195, 47, 38), "next": (53, 147, 83),
     "try-again": (53, 113, 195), "advert": (59, 43, 128), "bar": (243, 184, 54),
-    "panel": (255, 255, 255), "take": (77, 87, 111),
+    "panel": (255, 255, 255), "take": (77, 87, 111), "claim": (43, 150, 83),
 }
 
 
@@ -228,10 +233,12 @@ def take_shown(pointer):
 
 
 def prompt(pointer):
-    """Which popup asks something of the player: "consent", "rate" or None."""
+    """Which popup asks something of the player: "consent", "rate", "daily" or None."""
     if named(looks(pointer, CONSENT_SPOT), ["panel"]):
         return "consent"
-    return "rate" if named(looks(pointer, RATE_SPOT), ["panel"]) else None
+    if named(looks(pointer, RATE_SPOT), ["panel"]):
+        return "rate"
+    return "daily" if named(looks(pointer, DAILY_SPOT), ["claim"]) else None
 
 
 def answer_prompt(pointer, which):
@@ -239,6 +246,9 @@ def answer_prompt(pointer, which):
         pointer.click(CONSENT_BOX)
         time.sleep(0.4)
         pointer.click(CONSENT_ACCEPT)
+    elif which == "daily":  # the day's reward: claimed, the popup then closes by itself
+        pointer.click(CLAIM_DAILY)
+        time.sleep(1.5)
     else:
         pointer.click(CLOSE_RATE)
     time.sleep(1.0)
@@ -279,7 +289,7 @@ def play(args):
         # The menu (or an advert in front of it, at start-up).
         seen = wait_for(game, lambda: prompt(pointer) or named(looks(pointer, ADVERT_SPOT), ["advert"]) or
                         named(looks(pointer, BUTTON_SPOT), ["play"]), 60)
-        if seen in ("consent", "rate"):
+        if seen in ("consent", "rate", "daily"):
             time.sleep(0.6)  # a popup still opening covers less of the screen
             seen = prompt(pointer)
             if not seen:
