@@ -1,3 +1,4 @@
+#include "targets/FuzzInput.h"
 #include "targets/TextTargets.h"
 
 #include "engine/log/Log.h"
@@ -9,5 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::GuidMap(data, size);
+    fuzz::EndInput();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "targets/DataTargets.h"
+#include "targets/FuzzInput.h"
 
 #include "engine/log/Log.h"
 
@@ -9,5 +10,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::RemoteSettings(data, size);
+    fuzz::EndInput();
     return 0;
 }

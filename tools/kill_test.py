@@ -22,7 +22,11 @@ Checked after every kill, from the files alone:
     place in the catalogue never decrease;
   - nothing is counted twice or lost: the place in the catalogue (levels of
     the locations before the current one, plus the level index) equals the
-    completed levels, and at least as many levels were started.
+    completed levels, and at least as many levels were started;
+  - every win is paid once: the payment owed with the progress is numbered
+    as the completed levels, the coins' file paid it or the one before it
+    (a kill between the two saves), and after a run that ended by itself
+    nothing is owed (a start pays what a kill left unpaid).
 Exit code 0 when every check held; the first failures are printed.
 """
 import argparse
@@ -88,7 +92,7 @@ class Checker:
         self.ordinal = 0
         self.checks = 0
 
-    def check(self, folder, when):
+    def check(self, folder, when, finished=False):
         self.checks += 1
         values = {}
         for name in sorted(os.listdir(folder)):
@@ -114,8 +118,18 @@ class Checker:
             raise Failure(f"{when}: place {ordinal} in the catalogue but {completed} levels completed ({state})")
         if started < completed:
             raise Failure(f"{when}: more levels completed than started ({state})")
+        due = progress.get("level_payment_due")
+        due_win = due["value"].get("win", 0) if due and isinstance(due["value"], dict) else 0
+        paid_entry = values.get("\u0421urrenciesData.sav", {}).get("level_payment_paid_win")
+        paid = paid_entry["value"] if paid_entry else 0
+        if due_win != completed:
+            raise Failure(f"{when}: the payment owed is for win {due_win} but {completed} levels were completed ({state})")
+        if paid not in (due_win, due_win - 1):
+            raise Failure(f"{when}: win {paid} was paid while win {due_win} is the last one owed ({state})")
+        if finished and paid != due_win:
+            raise Failure(f"{when}: a run that ended by itself left win {due_win} unpaid ({state})")
         self.completed, self.ordinal = completed, ordinal
-        return state
+        return state + f", paid win {paid} of {due_win}"
 
 
 def game_command(args, folder, levels, seed):
@@ -144,7 +158,7 @@ def run_random(args, checker, folder, rng):
             proc.wait()
             kills += 1
             when = f"kill {kills} (run {run})"
-        state = checker.check(folder, when)
+        state = checker.check(folder, when, finished=let_finish)
         if args.verbose or kills % 25 == 0 and not let_finish:
             print(f"{when}: {state}  [{time.monotonic() - started_at:.0f} s]", flush=True)
     return kills, finished
@@ -174,7 +188,7 @@ def run_renames(args, checker_factory, work):
                                   stderr=subprocess.DEVNULL, timeout=args.timeout).returncode
             if code != 0:
                 raise Failure(f"{when}: the next run ended with code {code}")
-            resumed = checker.check(folder, when + ", then one more level")
+            resumed = checker.check(folder, when + ", then one more level", finished=True)
             if checker.completed - before > 1:
                 raise Failure(f"{when}: one more level added {checker.completed - before} completed levels ({resumed})")
             if args.verbose:

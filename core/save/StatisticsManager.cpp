@@ -39,11 +39,12 @@ int StatisticsManager::FullCompletedLevelsCount() const {
     return static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX));
 }
 
-void StatisticsManager::RecordWin(bool bonus) {
+void StatisticsManager::RecordWin(bool bonus, const std::function<void(engine::SaveBatch&)>& extra) {
     const char* counter = bonus ? CompletedBonusLevelsCountKey : CompletedLevelsCountKey;
     engine::SaveBatch batch;
     batch.Set(counter, Increment(SaveStore::Load(counter, 0), counter));
     batch.Set(CurrentLocationLevelIndexKey, Increment(CurrentLocationLevelIndex(), CurrentLocationLevelIndexKey));
+    if (extra) extra(batch);
     batch.Commit();
 }
 

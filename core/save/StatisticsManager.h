@@ -8,7 +8,9 @@
 #include "core/bootstrap/Singleton.h"
 
 #include "engine/core/Signal.h"
+#include "engine/storage/SaveBatch.h"
 
+#include <functional>
 #include <string>
 
 class StatisticsManager : public Singleton<StatisticsManager> {
@@ -42,8 +44,9 @@ public:
     int CurrentLocationLevelIndex() const;
     void SetCurrentLocationLevelIndex(int value);
     /// A won level in one save: its completion counter (the bonus one when
-    /// `bonus`) and the level index each grow by 1.
-    void RecordWin(bool bonus);
+    /// `bonus`) and the level index each grow by 1, with what `extra` sets
+    /// (the payment the win is owed).
+    void RecordWin(bool bonus, const std::function<void(engine::SaveBatch&)>& extra = {});
     /// The step to another location in one save: level index 0, location index `locationIndex`.
     void MoveToLocation(int locationIndex);
     /// `value` + 1, or INT_MAX with a warning naming `key` when that is where it is.

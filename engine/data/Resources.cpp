@@ -23,6 +23,9 @@ struct State {
     std::map<std::string, std::shared_ptr<Template>, std::less<>> templates;
     std::unordered_map<std::string, std::string> guids;
     std::unordered_map<int, std::weak_ptr<Asset>> inlineAssets;
+    // Every level built adds its inline assets: entries of freed ones are
+    // dropped when the map has doubled since the last sweep.
+    size_t inlineSweepAt = 64;
     // Assets being read right now, outermost first: one that refers back to
     // one of these would otherwise be read again and again.
     std::vector<std::string> loading;
@@ -127,8 +130,17 @@ std::shared_ptr<Asset> Resources::BuildAsset(const nlohmann::json& doc, const st
         ReadFields(asset.get(), *type, doc["fields"], ctx);
     }
     if (!outer) ctx.RunDeferred();
-    S().inlineAssets[asset->GetInstanceID()] = asset;
+    auto& inlineAssets = S().inlineAssets;
+    if (inlineAssets.size() >= S().inlineSweepAt) {
+        ForgetFreedInlineAssets();
+        S().inlineSweepAt = std::max<size_t>(64, inlineAssets.size() * 2);
+    }
+    inlineAssets[asset->GetInstanceID()] = asset;
     return asset;
+}
+
+void Resources::ForgetFreedInlineAssets() {
+    std::erase_if(S().inlineAssets, [](const auto& entry) { return entry.second.expired(); });
 }
 
 std::shared_ptr<Asset> Resources::SharedInline(const Asset* asset) {
@@ -219,11 +231,13 @@ void Resources::UnloadUnused() {
         it = it->second.use_count() == 1 ? S().assets.erase(it) : std::next(it);
     for (auto it = S().templates.begin(); it != S().templates.end();)
         it = it->second.use_count() == 1 ? S().templates.erase(it) : std::next(it);
+    ForgetFreedInlineAssets();
 }
 
 void Resources::UnloadAll() {
     S().assets.clear();
     S().templates.clear();
+    ForgetFreedInlineAssets();
 }
 
 } // namespace engine

@@ -51,6 +51,8 @@ public:
 
     /// The shared owner of an inline asset that is still alive (copies share it).
     static std::shared_ptr<Asset> SharedInline(const Asset* asset);
+    /// Drops what is kept of inline assets that are gone (the unload calls do it too).
+    static void ForgetFreedInlineAssets();
 
     /// Deepest nesting of arrays and objects a data file may have (ours reach ~20).
     static constexpr int MaxJsonDepth = 256;

@@ -15,17 +15,22 @@ namespace fuzz {
 inline void TemplateOrAsset(const uint8_t* data, size_t size) {
     WriteInput("Resources/Fuzz.json", data, size);
     engine::Resources::UnloadAll();
-    engine::Runtime runtime;
-    if (auto t = engine::Resources::LoadTemplate("Fuzz")) engine::Instantiate(*t);
-    else engine::Resources::LoadAsset("Fuzz", nullptr);
+    {
+        engine::Runtime runtime;
+        if (auto t = engine::Resources::LoadTemplate("Fuzz")) engine::Instantiate(*t);
+        else engine::Resources::LoadAsset("Fuzz", nullptr);
+    }
+    // After the objects went with their runtime, so that their inline assets are gone too.
     engine::Resources::UnloadAll();
 }
 
 inline void Scene(const uint8_t* data, size_t size) {
     WriteInput("Scenes/Fuzz.json", data, size);
     engine::Resources::UnloadAll();
-    engine::Runtime runtime;
-    engine::LoadScene("Fuzz");
+    {
+        engine::Runtime runtime;
+        engine::LoadScene("Fuzz");
+    }
     engine::Resources::UnloadAll();
 }
 

@@ -8,6 +8,7 @@
 #include "levels/lifecycle/CurrentLevelAnalyticsInfo.h"
 
 #include "engine/core/ObjectRef.h"
+#include "engine/storage/SaveBatch.h"
 
 #include "engine/platform/AnalyticsParameters.h"
 
@@ -56,6 +57,8 @@ protected:
     std::string DescribeEntry(const CommonLevelInfo* levelInfo) const;
     /// When no level exists after a failed creation: logs it and quits with exit code 1.
     void FailWithoutLevel();
+    /// Keys of the default save file that a win writes with its progress, in the same save.
+    virtual void AddToWinSave(engine::SaveBatch& batch) {}
 
 private:
     void SendLevelEvent(const char* name, const LevelEventData& data);
@@ -76,4 +79,7 @@ public:
     using CommonLevelsManager::CreateLevel;
     void CreateLevel(CommonLevelInfo* levelInfo, CommonLocationInfo* location) override;
     void CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) override;
+
+protected:
+    void AddToWinSave(engine::SaveBatch& batch) override;
 };

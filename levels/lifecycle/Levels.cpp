@@ -231,7 +231,8 @@ void CommonLevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishI
     CommonLevel* level = CurrentLevel();
     // The count and the level index in one save: a kill between two writes
     // would replay a counted level or skip an uncounted one.
-    stats->RecordWin(_useAnotherCounterForBonusLevel && level && level->LevelType() == LevelTypes::Bonus);
+    stats->RecordWin(_useAnotherCounterForBonusLevel && level && level->LevelType() == LevelTypes::Bonus,
+                     [this](engine::SaveBatch& batch) { AddToWinSave(batch); });
 }
 
 void LevelsManager::CreateLevel(CommonLevelInfo* levelInfo, CommonLocationInfo* location) {
@@ -252,16 +253,20 @@ void CommonLevelsManager::FailWithoutLevel() {
 void LevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) {
     CommonLevelsManager::CurrentLevelOnOnLevelFinished(info);
     // Paid before the win screen shows, so that it flies what was granted.
-    if (info.IsWin) {
-        CommonLevel* level = CurrentLevel();
-        auto* duel = dynamic_cast<Level*>(level);
-        const bool perfect = duel && duel->LevelFinishController() &&
-                             duel->LevelFinishController()->FatalityGrade() == SuccessfulActionType::Perfect;
-        LevelRewardsManager::Instance()->PayForWin(level ? level->LevelType() : LevelTypes::Default, perfect);
-    }
+    if (info.IsWin) LevelRewardsManager::Instance()->PayDue();
     GameStateManager::Instance()->SetGameState(GameState::Finish);
     if (info.IsWin) ScreensManager::Instance()->ShowScreen<FinishWinScreen>();
     else ScreensManager::Instance()->ShowScreen<FinishLoseScreen>();
+}
+
+void LevelsManager::AddToWinSave(engine::SaveBatch& batch) {
+    // The payment is owed with the progress and paid in a second save (the
+    // coins live in another file); a kill between the two pays it at the next start.
+    CommonLevel* level = CurrentLevel();
+    auto* duel = dynamic_cast<Level*>(level);
+    const bool perfect = duel && duel->LevelFinishController() &&
+                         duel->LevelFinishController()->FatalityGrade() == SuccessfulActionType::Perfect;
+    LevelRewardsManager::Instance()->AddDuePayment(batch, level ? level->LevelType() : LevelTypes::Default, perfect);
 }
 
 // ---------------------------------------------------------------- tutorial hints

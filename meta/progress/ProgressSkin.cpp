@@ -128,45 +128,45 @@ void ProgressSkinUiController::AddProgress() {
     });
 }
 
-void ProgressSkinUiController::AddProgressButtonClicked() {
-    if (!_reward) return;
+void ProgressSkinUiController::ShowAdvertForReward(const std::string& placement,
+                                                   std::function<void(ISkinReward& reward, bool stillShown)> onWatched) {
     ISkinReward* reward = _reward;
     const int number = *_showNumber;
     auto showNumber = _showNumber;
     auto alive = _alive;
     AdvertisementManager::Instance()->ShowVideo(
-        [this, reward, number, showNumber, alive](bool watched) {
+        [this, reward, number, showNumber, alive, onWatched = std::move(onWatched)](bool watched) {
             if (!watched) return;
-            if (*alive && *showNumber == number && _reward == reward) {
-                AddProgress();
-                return;
-            }
-            // The element was hidden meanwhile: the watched advert still counts for its skin.
-            const int left = reward->GetSkinInfo(SkinGetType::PercentProgress).Value - reward->GetSkinProgressInfo(SkinGetType::PercentProgress).Value;
-            const int step = std::max(0, std::min(Defaults().ProgressForAdd, left));
-            if (step > 0) reward->Collect(SkinValue(step, SkinGetType::PercentProgress), false);
+            onWatched(*reward, *alive && *showNumber == number && _reward == reward);
         },
-        Settings().AddProgressAdPlacement);
+        placement);
+}
+
+void ProgressSkinUiController::AddProgressButtonClicked() {
+    if (!_reward) return;
+    ShowAdvertForReward(Settings().AddProgressAdPlacement, [this](ISkinReward& reward, bool stillShown) {
+        if (stillShown) {
+            AddProgress();
+            return;
+        }
+        // The element was hidden meanwhile: the watched advert still counts for its skin.
+        const int left = reward.GetSkinInfo(SkinGetType::PercentProgress).Value - reward.GetSkinProgressInfo(SkinGetType::PercentProgress).Value;
+        const int step = std::max(0, std::min(Defaults().ProgressForAdd, left));
+        if (step > 0) reward.Collect(SkinValue(step, SkinGetType::PercentProgress), false);
+    });
 }
 
 void ProgressSkinUiController::AddSkinButtonClicked() {
     if (!_reward || !_isCompleted) return;
-    ISkinReward* reward = _reward;
-    const int number = *_showNumber;
-    auto showNumber = _showNumber;
-    auto alive = _alive;
-    AdvertisementManager::Instance()->ShowVideo(
-        [this, reward, number, showNumber, alive](bool watched) {
-            if (!watched) return;
-            // The skin the advert was for, whatever the element shows by now.
-            reward->Collect();
-            reward->Use(true);
-            if (*alive && *showNumber == number && _reward == reward) {
-                _isCompleted = false;
-                _completedProgressSwitcher.SwitchActivity(false);
-            }
-        },
-        Settings().AddSkinAdPlacement);
+    ShowAdvertForReward(Settings().AddSkinAdPlacement, [this](ISkinReward& reward, bool stillShown) {
+        // The skin the advert was for, whatever the element shows by now.
+        reward.Collect();
+        reward.Use(true);
+        if (stillShown) {
+            _isCompleted = false;
+            _completedProgressSwitcher.SwitchActivity(false);
+        }
+    });
 }
 
 void ProgressSkinUiController::CancelPending() {

@@ -75,6 +75,9 @@ private:
     void SetShown(float fill, int percent);
     void CancelPending();
     const ProgressSkinSettings& Settings() const;
+    /// A rewarded advert for the skin shown now; `onWatched` runs once it was watched,
+    /// told whether this element still shows that skin (it may be hidden or gone by then).
+    void ShowAdvertForReward(const std::string& placement, std::function<void(ISkinReward& reward, bool stillShown)> onWatched);
 
     ISkinReward* _reward = nullptr;
     bool _isCompleted = false;

@@ -3,18 +3,15 @@
 // found), then grants and spends for ever, printing "B <coins> <keys>" after
 // each operation has returned (so has been written).
 #include "KillOperations.h"
+#include "../support/KillChildBoot.h"
 
 #include "economy/resources/CurrencyTransaction.h"
 #include "economy/resources/KeysCurrencyHandler.h"
 #include "economy/resources/MainMoneyHandler.h"
 
-#include "engine/app/Engine.h"
 #include "engine/math/Random.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 
 using namespace kill_test;
 
@@ -23,19 +20,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: economy_kill_child DIR SEED\n");
         return 64;
     }
-    alarm(60); // ends by itself should the parent die without killing it
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = std::strtoull(argv[2], nullptr, 10);
-    config.saveDir = argv[1];
-    config.contentDir = TEST_SOURCE_DIR "/data";
+    const engine::EngineConfig config = KillChildConfig(argv[1], argv[2]);
     engine::Engine engine(config);
     MainMoneyHandler* coins = MainMoneyHandler::Instance();
     KeysCurrencyHandler* keys = KeysCurrencyHandler::Instance();
-    auto report = [&](char tag) {
-        std::printf("%c %d %d\n", tag, coins->Balance(), keys->Balance());
-        std::fflush(stdout);
-    };
+    auto report = [&](char tag) { KillChildReport(tag, {coins->Balance(), keys->Balance()}); };
     report('S');
     engine::Random random(config.seed.value_or(1));
     for (;;) {

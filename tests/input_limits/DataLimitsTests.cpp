@@ -225,3 +225,17 @@ TEST_F(DataLimitsTest, CopiesKeepInfiniteValuesTheTextCannotHold) {
     EXPECT_TRUE(std::isinf(copy._float));
     EXPECT_TRUE(std::isinf(copy._vector.y));
 }
+
+TEST_F(DataLimitsTest, InlineAssetsStaySharedWhileManyOthersComeAndGo) {
+    // Every level built makes inline assets; what is kept of the freed ones is swept
+    // now and then, and a sweep must never lose one that is still alive.
+    const nlohmann::json doc = {{"type", "LimitProbe"}, {"fields", {{"_int", 7}}}};
+    std::vector<std::shared_ptr<Asset>> kept;
+    for (int i = 0; i < 5000; ++i) {
+        std::shared_ptr<Asset> asset = Resources::BuildAsset(doc, "Inline.json", nullptr, nullptr);
+        ASSERT_TRUE(asset);
+        if (i % 500 == 0) kept.push_back(asset);
+    }
+    Resources::UnloadUnused();
+    for (const auto& asset : kept) EXPECT_EQ(Resources::SharedInline(asset.get()), asset);
+}

@@ -4,19 +4,15 @@
 // found), then buys the next skin for coins for ever, printing
 // "B <coins> <owned>" after each purchase has returned (so has been written).
 #include "ShopKillFamily.h"
+#include "../support/KillChildBoot.h"
 
 #include "economy/resources/MainMoneyHandler.h"
 #include "meta/shop/SkinPurchase.h"
 
-#include "engine/app/Engine.h"
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <thread>
-#include <unistd.h>
 
 using namespace shop_kill;
 
@@ -25,12 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: shop_kill_child DIR SEED [--seed-coins]\n");
         return 64;
     }
-    alarm(60); // ends by itself should the parent die without killing it
-    engine::EngineConfig config;
-    config.headless = true;
-    config.seed = std::strtoull(argv[2], nullptr, 10);
-    config.saveDir = argv[1];
-    config.contentDir = TEST_SOURCE_DIR "/data";
+    const engine::EngineConfig config = KillChildConfig(argv[1], argv[2]);
     engine::Engine engine(config);
     MainMoneyHandler* coins = MainMoneyHandler::Instance();
     ExampleSkinResourceHandler* skins = Family();
@@ -38,10 +29,7 @@ int main(int argc, char** argv) {
         coins->AddResource(kCoins - coins->Balance());
         return coins->Balance() == kCoins ? 0 : 1;
     }
-    auto report = [&](char tag) {
-        std::printf("%c %d %d\n", tag, coins->Balance(), Owned(*skins));
-        std::fflush(stdout);
-    };
+    auto report = [&](char tag) { KillChildReport(tag, {coins->Balance(), Owned(*skins)}); };
     report('S');
     for (int i = 0; i < kSkins; ++i) {
         auto* skin = skins->FindSkin(Id(i));
