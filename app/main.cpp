@@ -46,6 +46,8 @@
 #include <unistd.h>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 // Real frames from the window's pacer; a fixed-length run steps 1/60 s of
@@ -271,12 +273,19 @@ int main(int argc, char** argv) {
     engine.AddReportSection("camera", [] { return CameraFramingStatistics::Instance()->Report(); });
 
     // A state hash every 60 frames in the report: two runs that agree on them played alike.
-    nlohmann::json stateHashes = nlohmann::json::array();
-    engine.AddFrameListener([&](long long frame) {
-        if (frame % ReplayRecorder::kHashEvery == 0)
-            stateHashes.push_back({{"frame", frame}, {"hash", StateHash::Hex(StateHash::Compute(engine.GetRuntime()))}});
-    });
-    engine.AddReportSection("stateHashes", [&] { return stateHashes; });
+    // Only for a report, and kept as numbers until it is written: as JSON objects
+    // the 80,000 hashes of a 1,000-level run held some 15 MB all the run.
+    std::vector<std::pair<long long, uint64_t>> stateHashes;
+    if (!options.reportFile.empty()) {
+        engine.AddFrameListener([&](long long frame) {
+            if (frame % ReplayRecorder::kHashEvery == 0) stateHashes.emplace_back(frame, StateHash::Compute(engine.GetRuntime()));
+        });
+        engine.AddReportSection("stateHashes", [&] {
+            nlohmann::json out = nlohmann::json::array();
+            for (const auto& [frame, hash] : stateHashes) out.push_back({{"frame", frame}, {"hash", StateHash::Hex(hash)}});
+            return out;
+        });
+    }
     if (recorder) engine.AddReportSection("record", [&] { return nlohmann::json{{"file", recorder->File()}}; });
     if (player)
         engine.AddReportSection("replay", [&] {
