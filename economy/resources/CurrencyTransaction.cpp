@@ -12,6 +12,8 @@ void CurrencyTransaction::Spend(CurrencyAccount& account, int32_t amount) { Push
 
 void CurrencyTransaction::SetKey(const std::string& key, int32_t value) { _keys.emplace_back(key, value); }
 void CurrencyTransaction::SetKey(const std::string& key, engine::DateTime value) { _dateKeys.emplace_back(key, value); }
+void CurrencyTransaction::SetKey(const std::string& key, const nlohmann::json& value) { _jsonKeys.emplace_back(key, value); }
+void CurrencyTransaction::DeleteKey(const std::string& key) { _deletedKeys.push_back(key); }
 
 void CurrencyTransaction::Push(CurrencyAccount& account, int32_t amount, bool spend) {
     if (amount < 0) {
@@ -30,10 +32,14 @@ bool CurrencyTransaction::Commit() {
     _keys.clear();
     std::vector<std::pair<std::string, engine::DateTime>> dateKeys = std::move(_dateKeys);
     _dateKeys.clear();
+    std::vector<std::pair<std::string, nlohmann::json>> jsonKeys = std::move(_jsonKeys);
+    _jsonKeys.clear();
+    std::vector<std::string> deletedKeys = std::move(_deletedKeys);
+    _deletedKeys.clear();
     const bool refused = _refused;
     _refused = false;
     if (refused) return false;
-    if (changes.empty() && keys.empty() && dateKeys.empty()) return true;
+    if (changes.empty() && keys.empty() && dateKeys.empty() && jsonKeys.empty() && deletedKeys.empty()) return true;
 
     // One account may appear more than once: sum its changes first.
     std::map<CurrencyAccount*, int64_t> deltas;
@@ -53,6 +59,8 @@ bool CurrencyTransaction::Commit() {
     }
     for (const auto& [key, value] : keys) batch.Set(key, value);
     for (const auto& [key, value] : dateKeys) batch.Set(key, value);
+    for (const auto& [key, value] : jsonKeys) batch.Set(key, value);
+    for (const std::string& key : deletedKeys) batch.Delete(key);
     if (!batch.Commit()) {
         engine::Log::Error("CurrencyTransaction: the balance changes could not be saved; no balance changed");
         return false;

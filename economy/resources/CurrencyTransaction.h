@@ -14,6 +14,8 @@
 
 #include "engine/calendar/DateTime.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -28,6 +30,10 @@ public:
     void SetKey(const std::string& key, int32_t value);
     /// The same for a date (when a claimed day was claimed).
     void SetKey(const std::string& key, engine::DateTime value);
+    /// The same for a record (a paid visit's state).
+    void SetKey(const std::string& key, const nlohmann::json& value);
+    /// Removes a key of the same save file in the same write.
+    void DeleteKey(const std::string& key);
     /// Writes every change in one save and applies them; false (nothing
     /// changed) for a refused amount, a balance too small or a failed write.
     bool Commit();
@@ -42,5 +48,7 @@ private:
     std::vector<Change> _changes;
     std::vector<std::pair<std::string, int32_t>> _keys;
     std::vector<std::pair<std::string, engine::DateTime>> _dateKeys;
+    std::vector<std::pair<std::string, nlohmann::json>> _jsonKeys;
+    std::vector<std::string> _deletedKeys;
     bool _refused = false;
 };

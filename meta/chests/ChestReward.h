@@ -27,6 +27,10 @@ public:
     bool AddToTransaction(CurrencyTransaction& pay) override;
     /// Forgets the pick: the next use picks again.
     void ResetPick() { _reward.reset(); }
+    /// The pick held now (none before the first use of a visit).
+    const std::shared_ptr<RewardSO>& HeldPick() const { return _reward; }
+    /// Holds a pick made before (a resumed visit's).
+    void HoldPick(std::shared_ptr<RewardSO> pick) { _reward = std::move(pick); }
 
     static void Reflect(engine::Reflector<ChestReward>& r);
 

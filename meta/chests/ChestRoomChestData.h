@@ -20,6 +20,7 @@ public:
     int32_t AttemptsLeft = 0;
 
     int32_t AddSlotsCount() const { return _addSlotsCount; }
+    int32_t StartAttempts() const { return _startAttempsCount; }
     int32_t CurrentAttemptIndex() const { return _startAttempsCount - AttemptsLeft; }
     /// The current attempt's pool; none past the last pool.
     Pool* CurrentPool() {

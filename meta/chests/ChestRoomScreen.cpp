@@ -341,6 +341,14 @@ bool ChestRoomScreenBase::Show() {
     _hasRewardContinueElementsSwitcher.SwitchActivity(false, true);
     _noRewardContinueElementsSwitcher.SwitchActivity(false, true);
     if (engine::Object::IsAlive(_bestRewardImage)) _bestRewardImage->SetSprite(manager->BestReward() ? manager->BestReward()->Sprite() : nullptr);
+    // A visit resumed after a restart shows the chests it had opened.
+    for (const ChestRoomManager::OpenedSlot& o : manager->OpenedSlots())
+        if (o.slot >= 0 && o.slot < static_cast<int>(_chestRoomElements.size()))
+            if (ChestRoomElementBase* e = _chestRoomElements[static_cast<size_t>(o.slot)]; engine::Object::IsAlive(e)) e->SetRewarded(o.reward.get());
+    if (!manager->OpenedSlots().empty() && manager->CurrentChestData().CanOpenSlotsCount <= 0) {
+        if (manager->CurrentChestData().AttemptsLeft > 0) ManagerOnBaseSlotsIsOver();
+        else ManagerOnAdditionalSlotsIsOver();
+    }
     RefreshKeys();
     return true;
 }
@@ -374,7 +382,7 @@ void ChestRoomScreenBase::RefreshKeys() {
 void ChestRoomScreenBase::ElementOnButtonDown(ChestRoomElementBase* element) {
     if (!_visitOpen || !element || element->IsOpened()) return;
     _lastPushedElement = element;
-    ChestRoomManager::Instance()->TryOpenSlot();
+    ChestRoomManager::Instance()->TryOpenSlot(element->Index);
 }
 
 void ChestRoomScreenBase::ManagerOnOpenSlot(RewardSO* reward) {

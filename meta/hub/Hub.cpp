@@ -101,6 +101,8 @@ void MonetizationUiScreen::Create() {
     // A claim made in the popup over the hub; keys won or spent over it.
     DailyRewardManager::Instance()->OnRewardClaimed.Add(this, [this](const DailyRewardInfoStruct&) { Refresh(); });
     KeysCurrencyHandler::Instance()->UpdateBalance.Add(this, [this](const CurrencyUpdateData&) { Refresh(); });
+    // A paid visit keeps the tile usable until the room closes.
+    ChestRoomManager::Instance()->OnVisitFinished.Add(this, [this] { Refresh(); });
 }
 
 bool MonetizationUiScreen::Show() {
@@ -112,6 +114,7 @@ bool MonetizationUiScreen::Show() {
 void MonetizationUiScreen::OnDestroy() {
     if (DailyRewardManager::HasInstance()) DailyRewardManager::Instance()->OnRewardClaimed.RemoveAll(this);
     if (KeysCurrencyHandler::HasInstance()) KeysCurrencyHandler::Instance()->UpdateBalance.RemoveAll(this);
+    if (ChestRoomManager::HasInstance()) ChestRoomManager::Instance()->OnVisitFinished.RemoveAll(this);
 }
 
 void MonetizationUiScreen::Refresh() {

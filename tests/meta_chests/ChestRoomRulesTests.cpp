@@ -24,15 +24,16 @@ public:
     static void Reflect(engine::Reflector<CountedPrize>&) {}
 };
 
-/// Visits that spend no keys (the key spend has its own tests), so that
-/// thousands of them write nothing.
+/// Visits that spend no keys and store nothing (the key spend and the stored
+/// visit have their own tests), so that thousands of them write nothing.
 class FreeVisits : public ChestRoomManager {
     ENGINE_TYPE(FreeVisits, ChestRoomManager)
 public:
     static void Reflect(engine::Reflector<FreeVisits>&) {}
 
 protected:
-    bool SpendChestRoomCurrency() override { return true; }
+    int32_t VisitPrice() const override { return 0; }
+    bool Store(CurrencyTransaction&) override { return true; }
 };
 
 class ChestRoomRulesTest : public ChestFixture {};
