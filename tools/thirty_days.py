@@ -13,7 +13,8 @@ The run starts on 2027-03-10 in Europe/Berlin (so it crosses the change to
 summer time on 28 March), skips day 12 (a missed day loses nothing), plays a
 second session in the evening of every fifth day (a same-day restart keeps the
 day's missions) and starts the evening session of day 10 a minute before
-local midnight, so that one session runs into the next day.
+local midnight and plays twice the levels, so that one session runs into the next
+day and meets its first menu there.
 """
 import argparse
 import datetime
@@ -71,17 +72,19 @@ def main():
         day = first + datetime.timedelta(days=i)
         if i + 1 == 12:
             continue
-        sessions.append((i + 1, day, utc_text(day, 9, 0)))
+        sessions.append((i + 1, day, utc_text(day, 9, 0), args.levels))
         if (i + 1) % 5 == 0:
-            sessions.append((i + 1, day, utc_text(day, 23, 59) if i + 1 == 10 else utc_text(day, 19, 30)))
+            # Day 10's late session plays on past midnight, long enough to meet the new day's menu.
+            late = i + 1 == 10
+            sessions.append((i + 1, day, utc_text(day, 23, 59) if late else utc_text(day, 19, 30), args.levels * (2 if late else 1)))
 
     problems = []
     rows = []
     previous = None
-    for n, (number, day, start) in enumerate(sessions):
+    for n, (number, day, start, levels) in enumerate(sessions):
         report = os.path.join(args.out, "session%02d.json" % n)
         # --frames caps a session whose duel never ends (an hour of play at 60 frames a second).
-        command = [args.game, "--headless", "--autoplay", "--offline", "--levels", str(args.levels), "--frames", "216000",
+        command = [args.game, "--headless", "--autoplay", "--offline", "--levels", str(levels), "--frames", "216000",
                    "--seed", str(args.seed + n), "--clock-start", start, "--time-zone", ZONE,
                    "--data-dir", saves, "--report", report]
         done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
