@@ -4,7 +4,6 @@ tools/duel_report.py writes for a small fixture of duel reports with known
 answers (worked out by hand, not by the script's own functions)."""
 import copy
 import html.parser
-import importlib.util
 import json
 import os
 import sys
@@ -15,9 +14,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FIXTURE = os.path.join(HERE, "fixtures", "hard_vs_easy.json")
 
-spec = importlib.util.spec_from_file_location("duel_report", os.path.join(ROOT, "tools", "duel_report.py"))
-duel_report = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(duel_report)
+sys.dont_write_bytecode = True  # keep tools/ clean
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import duel_report  # noqa: E402  (the script under test, from tools/)
 
 
 class Page(html.parser.HTMLParser):
