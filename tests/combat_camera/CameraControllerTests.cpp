@@ -221,8 +221,9 @@ struct FollowTimeCase {
 class CameraFollowTime : public CameraFixture, public ::testing::WithParamInterface<FollowTimeCase> {};
 
 TEST_P(CameraFollowTime, EasingCountsRealOrGameTimeByTheModesFlag) {
-    nlohmann::json modes = {Mode("Slow", {0, 0, -10}, {0, 0, 0}, 6, 6, 0,
-                                 {{"IsUnscaleFollowTime", GetParam().unscaled}, {"IsUnscaleLookTime", GetParam().unscaled}})};
+    // array() spelt out: a one-element brace list is a copy, not an array, for some compilers
+    nlohmann::json modes = nlohmann::json::array({Mode("Slow", {0, 0, -10}, {0, 0, 0}, 6, 6, 0,
+                                 {{"IsUnscaleFollowTime", GetParam().unscaled}, {"IsUnscaleLookTime", GetParam().unscaled}})});
     CameraController* rig = MakeRig({{"cameraInfos", modes}});
     rig->SetCurrentTarget(MakePoint("Target", {0, 0, 0}));
     rig->SetNewCameraInfo("Slow", {}, {}, true);
