@@ -5,6 +5,7 @@
 // visit, never a prize twice, never a draw lost, nothing reported done missing.
 // CHEST_KILLS sets the number of random kills (the default keeps ctest quick).
 #include "ChestKillFamily.h"
+#include "../support/KillChild.h"
 
 #include <gtest/gtest.h>
 
@@ -23,48 +24,20 @@ using chest_kill::Found;
 
 namespace {
 
-class Child {
+// The shared kill child, read as this child's lines: a tag and the seven
+// counts of `Found`.
+class Child : public KillChild {
 public:
-    Child(const std::string& dir, const char* flag = nullptr, const std::string& value = {}) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            execl(CHEST_KILL_CHILD, CHEST_KILL_CHILD, dir.c_str(), flag, value.empty() ? nullptr : value.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        _out = fdopen(fds[0], "r");
-    }
-    ~Child() {
-        if (_pid > 0) {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-        }
-        if (_out) fclose(_out);
-    }
+    Child(const std::string& dir, const char* flag = nullptr, const std::string& value = {})
+        : KillChild(CHEST_KILL_CHILD, KillChildArguments(dir, flag, value)) {}
     bool ReadLine(char& tag, Found& f) {
-        return _out && std::fscanf(_out, " %c %d %d %d %d %d %d %d", &tag, &f.coins, &f.keys, &f.open, &f.drawn, &f.bestDrawn,
-                                   &f.added, &f.shownOpened) == 8;
+        Line line;
+        if (!KillChild::ReadLine(line) || line.values.size() != 7) return false;
+        tag = line.tag;
+        int* fields[] = {&f.coins, &f.keys, &f.open, &f.drawn, &f.bestDrawn, &f.added, &f.shownOpened};
+        for (size_t i = 0; i < 7; ++i) *fields[i] = static_cast<int>(line.values[i]);
+        return true;
     }
-    int Wait() {
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _pid = -1;
-        return status;
-    }
-    int KillAndWait() {
-        kill(_pid, SIGKILL);
-        return Wait();
-    }
-
-private:
-    pid_t _pid = -1;
-    FILE* _out = nullptr;
 };
 
 std::string Describe(const Found& f) {

@@ -4,6 +4,7 @@
 // collections that agree, and nothing that was reported done missing.
 // IDLE_KILLS sets the number of random kills (the default keeps ctest quick).
 #include "IdleKillFamily.h"
+#include "../support/KillChild.h"
 
 #include <gtest/gtest.h>
 
@@ -22,47 +23,22 @@ using idle_kill::Found;
 
 namespace {
 
-class Child {
+// The shared kill child, read as this child's lines: a tag and the four
+// counts of `Found`.
+class Child : public KillChild {
 public:
-    Child(const std::string& dir, const char* flag = nullptr, const std::string& value = {}) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
-            execl(IDLE_KILL_CHILD, IDLE_KILL_CHILD, dir.c_str(), flag, value.empty() ? nullptr : value.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        _out = fdopen(fds[0], "r");
-    }
-    ~Child() {
-        if (_pid > 0) {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-        }
-        if (_out) fclose(_out);
-    }
+    Child(const std::string& dir, const char* flag = nullptr, const std::string& value = {})
+        : KillChild(IDLE_KILL_CHILD, KillChildArguments(dir, flag, value)) {}
     bool ReadLine(char& tag, Found& f) {
-        return _out && std::fscanf(_out, " %c %d %d %d %d", &tag, &f.coins, &f.force, &f.speed, &f.collections) == 5;
+        Line line;
+        if (!KillChild::ReadLine(line) || line.values.size() != 4) return false;
+        tag = line.tag;
+        f.coins = static_cast<int>(line.values[0]);
+        f.force = static_cast<int>(line.values[1]);
+        f.speed = static_cast<int>(line.values[2]);
+        f.collections = static_cast<int>(line.values[3]);
+        return true;
     }
-    int Wait() {
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _pid = -1;
-        return status;
-    }
-    int KillAndWait() {
-        kill(_pid, SIGKILL);
-        return Wait();
-    }
-
-private:
-    pid_t _pid = -1;
-    FILE* _out = nullptr;
 };
 
 std::string Describe(const Found& f) {

@@ -84,6 +84,15 @@ private:
     FILE* _out = nullptr;
 };
 
+/// A child's arguments: its save folder, then an optional flag and its value.
+inline std::vector<std::string> KillChildArguments(const std::string& dir, const char* flag = nullptr,
+                                                   const std::string& value = {}) {
+    std::vector<std::string> args{dir};
+    if (flag) args.emplace_back(flag);
+    if (flag && !value.empty()) args.push_back(value);
+    return args;
+}
+
 /// A save folder of its own for one kill test, gone before and after.
 class KillTestFolder {
 public:
