@@ -1,6 +1,7 @@
 #pragma once
 // Claim buttons and panels made in code, with rewarded adverts that wait
 // for the test's answer.
+#include "../support/AnsweredAdverts.h"
 #include "../support/EngineFixture.h"
 
 #include "economy/popups/ChooseRewardPanelBase.h"
@@ -18,25 +19,6 @@
 #include <string>
 #include <vector>
 
-class AnsweredAdverts : public AdvertisementManager {
-    ENGINE_TYPE(AnsweredAdverts, AdvertisementManager)
-public:
-    void Initialize() override {}
-    void ShowVideo(ShowCallback callback, const std::string& placement) override {
-        placements.push_back(placement);
-        pending.push_back(std::move(callback));
-    }
-    /// Answers the oldest advert asked for.
-    void Answer(bool watched) {
-        ASSERT_FALSE(pending.empty());
-        auto callback = std::move(pending.front());
-        pending.erase(pending.begin());
-        if (callback) callback(watched);
-    }
-    std::vector<ShowCallback> pending;
-    std::vector<std::string> placements;
-    static void Reflect(engine::Reflector<AnsweredAdverts>&) {}
-};
 
 class PopupFixture : public EngineFixture {
 protected:

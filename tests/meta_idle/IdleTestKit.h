@@ -2,6 +2,7 @@
 // Idle income on a headless game with a pinned UTC clock, rewarded adverts
 // the test answers by hand (a video is "ready" while videoReady is set) and
 // the shipped income popup.
+#include "../support/AnsweredAdverts.h"
 #include "../support/EngineFixture.h"
 #include "../support/GuidOf.h"
 
@@ -23,24 +24,6 @@
 #include <string>
 #include <vector>
 
-class IdleAdverts : public AdvertisementManager {
-    ENGINE_TYPE(IdleAdverts, AdvertisementManager)
-public:
-    void Initialize() override {}
-    void ShowVideo(ShowCallback callback, const std::string& placement) override {
-        placements.push_back(placement);
-        pending.push_back(std::move(callback));
-    }
-    void Answer(bool watched) {
-        ASSERT_FALSE(pending.empty()) << "no advert was asked for";
-        auto callback = std::move(pending.front());
-        pending.erase(pending.begin());
-        callback(watched);
-    }
-    std::vector<ShowCallback> pending;
-    std::vector<std::string> placements;
-    static void Reflect(engine::Reflector<IdleAdverts>&) {}
-};
 
 /// A back end whose video readiness the test sets.
 class SwitchableVideo : public DummyAdvertisement {
@@ -87,7 +70,7 @@ protected:
     /// The managers as the game makes them, on the current save folder.
     void Boot(std::vector<IdleCardConfig> cards = Catalogue()) {
         auto* ads = engine::SceneObject::Create("AdvertisementManager");
-        adverts = ads->AddComponent<IdleAdverts>();
+        adverts = ads->AddComponent<AnsweredAdverts>();
         video = std::make_shared<SwitchableVideo>();
         adverts->SetCurrentAdvertisement(video);
         auto* o = engine::SceneObject::Create("ScreensManager");
@@ -133,7 +116,7 @@ protected:
     }
 
     engine::DateTime now = Start();
-    IdleAdverts* adverts = nullptr;
+    AnsweredAdverts* adverts = nullptr;
     std::shared_ptr<SwitchableVideo> video;
     std::shared_ptr<IdleSettings> settings;
     IdleController* idle = nullptr;

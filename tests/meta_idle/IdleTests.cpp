@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER(IdleAdverts)
+ENGINE_REGISTER(AnsweredAdverts)
 
 using engine::TimeSpan;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The shipped shop screen on a headless game, with rewarded adverts the test
 // answers by hand and a coin balance it sets.
+#include "../support/AnsweredAdverts.h"
 #include "SkinsTestKit.h"
 
 #include "economy/resources/MainMoneyHandler.h"
@@ -17,26 +18,6 @@
 #include <string>
 #include <vector>
 
-/// Rewarded adverts that wait for the test's answer.
-class ScriptedAdverts : public AdvertisementManager {
-    ENGINE_TYPE(ScriptedAdverts, AdvertisementManager)
-public:
-    void Initialize() override {}
-    void ShowVideo(ShowCallback callback, const std::string& placement) override {
-        placements.push_back(placement);
-        pending.push_back(std::move(callback));
-    }
-    /// Answers the oldest advert asked for.
-    void Answer(bool watched) {
-        ASSERT_FALSE(pending.empty());
-        auto callback = std::move(pending.front());
-        pending.erase(pending.begin());
-        if (callback) callback(watched);
-    }
-    std::vector<ShowCallback> pending;
-    std::vector<std::string> placements;
-    static void Reflect(engine::Reflector<ScriptedAdverts>&) {}
-};
 
 class ShopFixture : public SkinsFixture {
 protected:
@@ -47,7 +28,7 @@ protected:
     /// The managers and the shop as the game makes them (again after StartEngine).
     void Boot() {
         auto* ads = engine::SceneObject::Create("AdvertisementManager");
-        adverts = ads->AddComponent<ScriptedAdverts>();
+        adverts = ads->AddComponent<AnsweredAdverts>();
         auto* o = engine::SceneObject::Create("ScreensManager");
         o->SetActive(false);
         auto* m = o->AddComponent<ScreensManager>();
@@ -80,7 +61,7 @@ protected:
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
-    ScriptedAdverts* adverts = nullptr;
+    AnsweredAdverts* adverts = nullptr;
     ScreensManager* screens = nullptr;
     HorizontalShopScreen* shop = nullptr;
     HorizontalShopSection* section = nullptr;

@@ -7,7 +7,7 @@
 
 #include "engine/log/Log.h"
 
-ENGINE_REGISTER(ScriptedAdverts)
+ENGINE_REGISTER(AnsweredAdverts)
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Paying with a rewarded video: it pays only when the video was watched, and
 // it offers itself only when a network is reachable.
+#include "../support/AnsweredAdverts.h"
 #include "../support/EngineFixture.h"
 
 #include "economy/resources/SpendForAdSettings.h"
@@ -13,25 +14,6 @@
 #include <string>
 #include <vector>
 
-/// Rewarded videos the test answers by hand.
-class AnsweredAdverts : public AdvertisementManager {
-    ENGINE_TYPE(AnsweredAdverts, AdvertisementManager)
-public:
-    void Initialize() override {}
-    void ShowVideo(ShowCallback callback, const std::string& placement) override {
-        placements.push_back(placement);
-        pending.push_back(std::move(callback));
-    }
-    void Answer(bool watched) {
-        ASSERT_FALSE(pending.empty());
-        auto callback = std::move(pending.front());
-        pending.erase(pending.begin());
-        if (callback) callback(watched);
-    }
-    std::vector<ShowCallback> pending;
-    std::vector<std::string> placements;
-    static void Reflect(engine::Reflector<AnsweredAdverts>&) {}
-};
 ENGINE_REGISTER(AnsweredAdverts)
 
 namespace {
