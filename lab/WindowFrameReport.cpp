@@ -11,6 +11,7 @@ void WindowFrameReport::OnFrame(int levelsStarted) {
     _programChanges += s.programChanges;
     _textureChanges += s.textureChanges;
     _triangles += s.triangles;
+    _culled += s.culled;
     _renderScale = s.renderScale;
     // The first frame builds the first level along with everything else: start-up, not a switch.
     if (_levelsStarted >= 0 && levelsStarted > _levelsStarted)
@@ -28,6 +29,7 @@ nlohmann::json WindowFrameReport::Report() const {
     r["programChangesPerFrame"] = _programChanges / n;
     r["textureChangesPerFrame"] = _textureChanges / n;
     r["trianglesPerFrame"] = _triangles / n;
+    r["culledPerFrame"] = _culled / n;
     r["renderScale"] = _renderScale;
     r["levelSwitchFrameMs"] = _levelSwitchMs;
     return r;

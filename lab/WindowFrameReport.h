@@ -1,7 +1,8 @@
 #pragma once
 // What drawing cost a windowed run, for its report: the renderer's work per
 // frame on average (draw calls, shadow draw calls, program and texture
-// changes, triangles, the scene's render scale) and the length of each frame
+// changes, triangles, renderers left out for lying outside the view, the
+// scene's render scale) and the length of each frame
 // that built a new level (wall clock, like the report's frame times: leave
 // it out of comparisons between runs).
 //
@@ -30,7 +31,7 @@ private:
     using Clock = std::chrono::steady_clock;
     const engine::RenderSystem& _render;
     long long _frames = 0;
-    long long _drawCalls = 0, _shadowDrawCalls = 0, _programChanges = 0, _textureChanges = 0, _triangles = 0;
+    long long _drawCalls = 0, _shadowDrawCalls = 0, _programChanges = 0, _textureChanges = 0, _triangles = 0, _culled = 0;
     float _renderScale = 1;
     int _levelsStarted = -1;
     Clock::time_point _last;

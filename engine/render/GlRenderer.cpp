@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/OverlayDraw.h"
@@ -69,9 +70,18 @@ struct DrawItem {
     glm::mat4 model;
     SubMesh sub;
     float distance;
+    Bounds bounds; ///< world space
 };
 
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model) {
+    Bounds local = mesh.GetBounds();
+    glm::vec3 extents(0);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) extents[i] += std::abs(model[j][i]) * local.extents[j];
+    return {glm::vec3(model * glm::vec4(local.center, 1)), extents};
+}
 glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 GLuint CompileShader(GLenum type, const std::string& source, const char* name) {
@@ -409,7 +419,9 @@ void GlRenderer::Impl::ShadowPass(const Camera& camera, const std::vector<DrawIt
     glPolygonOffset(2.0f, 4.0f);
     Use(shadow);
     shadow.Mat4("u_lightViewProj", lightViewProj);
+    Frustum light(lightViewProj);
     for (const DrawItem& item : casters) {
+        if (!light.Intersects(item.bounds)) continue;
         GpuMesh* g = Upload(*item.mesh);
         shadow.Mat4("u_model", item.model);
         glBindVertexArray(g->vao);
@@ -601,6 +613,10 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, glm::vec2 scale, GLint targe
     viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
     glm::vec3 forward = ct->Forward();
 
+    // What lies outside the view is left out here rather than clipped by the
+    // driver after its vertices were shaded; casters are kept for the shadow
+    // pass, which leaves out what lies outside the light's view.
+    Frustum view(viewProj);
     std::vector<DrawItem> opaque, transparent, casters;
     for (const Renderer* r : Renderer::All()) {
         if (!r->IsVisible() || !InLayerMask(r, camera._cullingMask)) continue;
@@ -608,18 +624,26 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, glm::vec2 scale, GLint targe
         const auto& subs = mesh->SubMeshes();
         if (subs.empty()) continue;
         glm::mat4 model = r->GetDrawMatrix();
+        Bounds bounds = WorldBounds(*mesh, model);
+        bool inView = view.Intersects(bounds);
+        if (!inView && !r->_castShadows) {
+            ++stats->culled;
+            continue;
+        }
         float distance = glm::dot(glm::vec3(model[3]) - cameraPos, forward);
         size_t count = std::max<size_t>(1, r->_materials.size());
         for (size_t i = 0; i < count; ++i) {
             const Material* m = i < r->_materials.size() && r->_materials[i] ? r->_materials[i].get() : Material::Default().get();
             if (m->_shader == MaterialShader::Skybox) continue;
-            DrawItem item{r, mesh, m, model, subs[std::min(i, subs.size() - 1)], distance};
-            if (m->IsTransparent()) transparent.push_back(item);
-            else {
-                opaque.push_back(item);
+            DrawItem item{r, mesh, m, model, subs[std::min(i, subs.size() - 1)], distance, bounds};
+            if (m->IsTransparent()) {
+                if (inView) transparent.push_back(item);
+            } else {
+                if (inView) opaque.push_back(item);
                 if (r->_castShadows) casters.push_back(item);
             }
         }
+        if (!inView) ++stats->culled;
     }
     ShadowPass(camera, casters);
 

@@ -10,6 +10,8 @@ struct RenderStats {
     int particles = 0;
     int debugLines = 0;
     int overlayQuads = 0;
+    /// Renderers left out of a camera's view for lying outside it (per camera).
+    int culled = 0;
     /// Program and texture bindings that changed what was bound (redundant
     /// ones are skipped): the state changes a driver pays for between draws.
     int programChanges = 0;
