@@ -67,6 +67,7 @@ nlohmann::json FighterLabReport::ToJson() const {
     r["gameSeconds"] = GameSeconds;
     r["notFallenFraction"] = NotFallenFraction;
     r["distanceAlongFacing"] = DistanceAlongFacing;
+    r["drift"] = Drift;
     r["steerSpeed"] = SteerSpeed;
     r["steerSpeedLate"] = SteerSpeedLate;
     r["stepsRight"] = StepsRight;
@@ -151,6 +152,10 @@ bool FighterLab::Start() {
         engine::Log::Error("Scenario " + _scenario.Name + ": the fighter has no CharacterBase with a ragdoll and health");
         return false;
     }
+    if (!_fighter->CenterPoint()) {
+        engine::Log::Error("Scenario " + _scenario.Name + ": the fighter's CharacterRagdollController._jointParts has no root part");
+        return false;
+    }
     _driver = engine::SceneObject::Create("FighterLabDriver")->AddComponent<FighterLabDriver>();
     _driver->_lab = this;
 
@@ -195,6 +200,11 @@ double FighterLab::RootHeight() const { return _fighter->CenterPoint()->GetPosit
 
 double FighterLab::AlongFacing() const {
     return glm::dot(_fighter->CenterPoint()->GetPosition() - _startPosition, _facing);
+}
+
+double FighterLab::OverFloor() const {
+    glm::vec3 d = _fighter->CenterPoint()->GetPosition() - _startPosition;
+    return std::hypot(d.x, d.z);
 }
 
 bool FighterLab::AllDrivesLimp() const {
@@ -336,6 +346,7 @@ void FighterLab::Finish() {
     if (!_report.LimpIntervals.empty() && _report.LimpIntervals.back().second < 0) _report.LimpIntervals.back().second = t;
     _report.NotFallenFraction = _report.Frames ? static_cast<double>(_notFallenFrames) / _report.Frames : 0;
     _report.DistanceAlongFacing = AlongFacing();
+    _report.Drift = OverFloor();
     double speed = 0, late = 0;
     int counted = 0;
     for (Window& w : _windows) {

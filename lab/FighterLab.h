@@ -68,6 +68,9 @@ struct FighterLabReport {
     double NotFallenFraction = 0;
     /// Upper body, start to end, along the fighter's facing at the start, m.
     double DistanceAlongFacing = 0;
+    /// Upper body, start to end, over the floor in any direction, m: how far
+    /// a fighter left alone wanders (it should stay within a hand's width).
+    double Drift = 0;
     /// Mean speed along the facing over the steering windows (signed), m/s.
     double SteerSpeed = 0;
     /// The same over the second half of each window.
@@ -128,6 +131,7 @@ private:
     void Record();
     double RootHeight() const;
     double AlongFacing() const;
+    double OverFloor() const;
     bool AllDrivesLimp() const;
 
     FighterScenario _scenario;

@@ -42,6 +42,12 @@ TUNING = {
     # rest pose: raw x of the joint target rotations (0 = straight)
     "kneeRestX": 0.01,
     "hipRestX": 0.0,
+    # fighting stance: raw x of the hip targets that put the left foot ahead
+    # and the right one behind (the feet's spread in depth is the room the
+    # centre of mass sways in without a step), and of the ankles that keep the
+    # soles flat
+    "stanceX": 0.0,
+    "stanceAnkleX": 0.0,
     "elbowRestX": 0.0,
     # bodies
     "angularDrag": 0.05,
@@ -180,9 +186,14 @@ def part_object(name, kind, position, collider, mass, connected, joint, t, looks
             "angularYLimit": {"limit": swingY}, "angularZLimit": {"limit": swingZ},
             "angularXDrive": drive(t[x]), "angularYZDrive": drive(t[yz]),
         }
-        rest = REST_X.get(joint)
-        if rest and t[rest] != 0:
-            j["targetRotation"] = {"x": t[rest], "y": 0, "z": 0, "w": 1}
+        rest_x = t[REST_X[joint]] if joint in REST_X else 0.0
+        side = 1 if name.endswith("L") else -1
+        if joint == "hip":
+            rest_x += side * t["stanceX"]
+        elif joint == "ankle":
+            rest_x += side * t["stanceAnkleX"]
+        if rest_x != 0:
+            j["targetRotation"] = {"x": rest_x, "y": 0, "z": 0, "w": 1}
     components.append({"type": "ConfigurableJoint", "fields": j})
     components.append({"type": "CharacterPartEntity", "fields": {"_partType": kind}})
     components.append(look(collider, material_of(name, looks)))
