@@ -66,6 +66,7 @@ nlohmann::json FighterLabReport::ToJson() const {
     r["physicsSteps"] = PhysicsSteps;
     r["gameSeconds"] = GameSeconds;
     r["notFallenFraction"] = NotFallenFraction;
+    r["firstFallenAt"] = FirstFallenAt;
     r["distanceAlongFacing"] = DistanceAlongFacing;
     r["drift"] = Drift;
     r["steerSpeed"] = SteerSpeed;
@@ -187,6 +188,13 @@ bool FighterLab::Start() {
             body->SetVelocity(body->GetVelocity() + glm::vec3(random.Range(-j, j), random.Range(-j, j), random.Range(-j, j)));
         }
     for (const FighterScenarioSteer& s : _scenario.Steer) _windows.push_back({s.From, s.To, s.Direction});
+    for (size_t i = 0; i < _scenario.Pushes.size(); ++i) {
+        const std::string& name = _scenario.Pushes[i].Part;
+        engine::Transform* part = _fighter->GetTransform()->Find(name);
+        engine::Rigidbody* body = part ? part->GetSceneObject()->GetComponent<engine::Rigidbody>() : nullptr;
+        if (!body) engine::Log::Error("Scenario " + _scenario.Name + ": Pushes[" + std::to_string(i) + "].Part: the fighter has no body part " + name);
+        _pushBodies.push_back(body);
+    }
 
     _report.Scenario = _scenario.Name;
     _report.Seed = _options.Seed;
@@ -227,6 +235,7 @@ void FighterLab::OnFixedStep() {
         ragdoll->IdleForce(s.Direction < 0 ? -d : d);
         if (s.Up) ragdoll->StandUpForce(glm::vec3(0, 1, 0));
     }
+    ApplyPushes(t);
     bool stepR = ragdoll->IsStepRight(), stepL = ragdoll->IsStepLeft();
     auto started = [this](char leg) {
         if (!_report.StepSequence.empty() && _report.StepSequence.back() == leg) ++_report.StepRepeats;
@@ -237,6 +246,18 @@ void FighterLab::OnFixedStep() {
     if (stepL && !_wasStepL) started('L');
     _wasStepR = stepR;
     _wasStepL = stepL;
+}
+
+void FighterLab::ApplyPushes(double t) {
+    const float dt = engine::Time::DeltaTime();
+    for (size_t i = 0; i < _scenario.Pushes.size() && i < _pushBodies.size(); ++i) {
+        const FighterScenarioPush& push = _scenario.Pushes[i];
+        // The steps whose start lies in [At, At + Seconds): Seconds / dt of them.
+        if (!_pushBodies[i] || t < push.At || t >= push.At + push.Seconds - 1e-6) continue;
+        glm::vec3 d = _fighter->GetTransform()->TransformDirection(push.Direction);
+        if (glm::length(d) < 1e-6f) continue;
+        _pushBodies[i]->AddForce(glm::normalize(d) * push.Force * dt, engine::ForceMode::Impulse);
+    }
 }
 
 void FighterLab::ApplyHit(const FighterScenarioHit& hit) {
@@ -290,6 +311,7 @@ void FighterLab::Record() {
     double height = RootHeight();
     bool fallen = ragdoll->IsFall() || height < kFallenHeight * _standHeight;
     if (!fallen) ++_notFallenFrames;
+    else if (_report.FirstFallenAt < 0) _report.FirstFallenAt = t;
 
     bool limp = ragdoll->IsRagdollActive();
     if (limp && !_wasLimp) {

@@ -66,6 +66,8 @@ struct FighterLabReport {
     /// Share of frames in which the fighter was not fallen (IsFall, or the
     /// upper body below 75% of its standing height).
     double NotFallenFraction = 0;
+    /// Game time of the first fallen frame; -1 when the fighter never fell.
+    double FirstFallenAt = -1;
     /// Upper body, start to end, along the fighter's facing at the start, m.
     double DistanceAlongFacing = 0;
     /// Upper body, start to end, over the floor in any direction, m: how far
@@ -128,6 +130,7 @@ private:
     void OnFixedStep();
     void OnFrame();
     void ApplyHit(const FighterScenarioHit& hit);
+    void ApplyPushes(double t);
     void Record();
     double RootHeight() const;
     double AlongFacing() const;
@@ -143,6 +146,8 @@ private:
     FighterLabDriver* _driver = nullptr;
     std::vector<engine::Joint*> _joints;
     std::vector<engine::Rigidbody*> _bodies;
+    /// The body each push of the scenario acts on (nullptr: no such part).
+    std::vector<engine::Rigidbody*> _pushBodies;
     FighterLabReport _report;
     std::string _csv;
     std::function<void(long long)> _listener;
