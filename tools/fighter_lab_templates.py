@@ -28,6 +28,7 @@ TUNING = {
     "standUpForce": 5.0,       # N*s per push while fallen
     "fallDuration": 1.0,       # s of a knock-out
     "speedOfRotateToNormal": 6.0,
+    "turnAroundDelay": -1.0,   # s the opponent may stay behind before the fighter turns round; < 0 never
     # drives: [spring, damper]
     "rootDrive": [1830.0, 165.0],
     "bodyDrive": [1000.0, 0.0],
@@ -277,6 +278,7 @@ def fighter(variant, t):
             "_idleForce": t["idleForce"],
             "_standUpForce": t["standUpForce"],
             "_fallDuration": t["fallDuration"],
+            "_turnAroundDelay": t["turnAroundDelay"],
         }},
         {"type": "AutoDamageController", "fields": {"_character": {"ref": "."}}},
         {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,
