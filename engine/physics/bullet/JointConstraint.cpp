@@ -102,7 +102,8 @@ void Turn(btTransform& t, const btVector3& angle) {
 }
 } // namespace
 
-btScalar JointConstraint::ProjectPositions() {
+btScalar JointConstraint::ProjectPositions(bool* movedOut) {
+    if (movedOut) *movedOut = false;
     const JointConstraintParams& p = _params;
     btRigidBody& a = m_rbA;
     btRigidBody& b = m_rbB;
@@ -183,6 +184,7 @@ btScalar JointConstraint::ProjectPositions() {
     if (moved) {
         if (wA > 0) a.setCenterOfMassTransform(tA);
         if (wB > 0) b.setCenterOfMassTransform(tB);
+        if (movedOut) *movedOut = wA > 0 || wB > 0;
     }
     btVector3 left = a.getCenterOfMassTransform()(p.frameA.getOrigin()) - b.getCenterOfMassTransform()(p.frameB.getOrigin());
     return lockedAxes > 0 ? left.length() : 0;

@@ -78,8 +78,10 @@ public:
     /// linear axes meet again and a fully locked rotation is restored. The
     /// velocity solver works on a linear model, so fast spins open joints by
     /// their curvature; this closes them without touching velocities.
-    /// Returns the anchor gap left, m.
-    btScalar ProjectPositions();
+    /// Returns the anchor gap left, m; `moved` (when given) tells whether
+    /// either body was moved. A pass over all joints that moves nothing
+    /// leaves the same state for the next, so callers stop there.
+    btScalar ProjectPositions(bool* moved = nullptr);
 
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
