@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/JointConstraint.h"
+#include "engine/physics/bullet/SeparatedPairSkip.h"
 #include "engine/physics/bullet/StepSolver.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -74,6 +75,7 @@ struct RawBulletScene {
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
+    engine::bullet::SeparatedPairSkip pairSkip{config, dispatcher};
     btDbvtBroadphase broadphase;
     engine::bullet::StepSolver solver; // the engine's, so the physics costs the same
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/JointConstraint.h"
+#include "engine/physics/bullet/SeparatedPairSkip.h"
 #include "engine/physics/bullet/StepSolver.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -160,6 +161,7 @@ struct PhysicsWorld::Impl {
     PhysicsSettings settings;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<bullet::SeparatedPairSkip> pairSkip;
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<bullet::StepSolver> solver;
     std::unique_ptr<StepWorld> world;
@@ -190,6 +192,7 @@ struct PhysicsWorld::Impl {
         pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
         config = std::make_unique<btDefaultCollisionConfiguration>(pools);
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+        pairSkip = std::make_unique<bullet::SeparatedPairSkip>(*config, *dispatcher);
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<bullet::StepSolver>();
         world = std::make_unique<StepWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get(), this);
