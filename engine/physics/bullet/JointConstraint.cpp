@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::bullet {
 namespace {
@@ -52,6 +53,31 @@ btQuaternion JointConstraint::ClampToLimits(const btQuaternion& target, bool lim
     btScalar angle = s.length();
     btQuaternion swingQ = angle > btScalar(1e-9) ? btQuaternion(s / angle, angle) : btQuaternion::getIdentity();
     return swingQ * btQuaternion(btVector3(1, 0, 0), twist);
+}
+
+const btQuaternion& JointConstraint::ClampedTarget(bool limX, bool limY, bool limZ) {
+    const JointConstraintParams& p = _params;
+    ClampCache& c = _clamp;
+    // Bitwise-equal inputs (signed zeros told apart) give the same output,
+    // so the cached one is exact.
+    auto bits = [](btScalar a, btScalar b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto same = [&](const btQuaternion& x, const btQuaternion& y) {
+        return bits(x.x(), y.x()) && bits(x.y(), y.y()) && bits(x.z(), y.z()) && bits(x.w(), y.w());
+    };
+    if (!c.valid || c.limX != limX || c.limY != limY || c.limZ != limZ || !bits(c.lowTwist, p.lowTwist) || !bits(c.highTwist, p.highTwist) ||
+        !bits(c.swingY, p.swingY) || !bits(c.swingZ, p.swingZ) || !same(c.target, p.target)) {
+        c.valid = true;
+        c.limX = limX;
+        c.limY = limY;
+        c.limZ = limZ;
+        c.lowTwist = p.lowTwist;
+        c.highTwist = p.highTwist;
+        c.swingY = p.swingY;
+        c.swingZ = p.swingZ;
+        c.target = p.target;
+        c.clamped = ClampToLimits(p.target, limX, limY, limZ);
+    }
+    return c.clamped;
 }
 
 JointConstraint::JointConstraint(btRigidBody& a, btRigidBody& b, const JointConstraintParams& params)
@@ -225,7 +251,7 @@ void JointConstraint::getInfo1(btConstraintInfo1* info) {
         bool driveYZ = !(lockY && lockZ) && p.driveYZ.Active();
         if (driveX || driveYZ) {
             btQuaternion target = p.target;
-            if (limX || limY || limZ) target = ClampToLimits(target, limX, limY, limZ);
+            if (limX || limY || limZ) target = ClampedTarget(limX, limY, limZ);
             btVector3 togo;
             btScalar twistToGo = SwingTwist(rel.inverse() * target, togo);
             if (driveX) AddAngular(twistAxis, -twistToGo, -Inf, Inf, RowKind::Drive, &p.driveX);

@@ -106,7 +106,19 @@ private:
     btQuaternion ClampToLimits(const btQuaternion& target, bool limX, bool limY, bool limZ) const;
     void AddAngular(const btVector3& axis, btScalar error, btScalar lo, btScalar hi, RowKind kind, const DriveParams* drive);
 
+    /// ClampToLimits for the last target and limits seen: drive targets
+    /// often stay put for many steps, and the clamp costs three swing-twist
+    /// splits.
+    struct ClampCache {
+        bool valid = false;
+        bool limX = false, limY = false, limZ = false;
+        btScalar lowTwist = 0, highTwist = 0, swingY = 0, swingZ = 0;
+        btQuaternion target, clamped;
+    };
+    const btQuaternion& ClampedTarget(bool limX, bool limY, bool limZ);
+
     JointConstraintParams _params;
+    ClampCache _clamp;
     Row _rows[12];
     int _rowCount = 0;
     btScalar _lastGap = 0;
