@@ -54,9 +54,7 @@ inline btScalar Finish(btSolverBody& a, btSolverBody& b, const btSolverConstrain
     return static_cast<btScalar>(delta * (1. / c.m_jacDiagABInv));
 }
 
-} // namespace
-
-btScalar StepSolver::SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+inline btScalar Row(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
     float delta = Unclamped(a, b, c);
     const float sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -71,7 +69,7 @@ btScalar StepSolver::SolveRow(btSolverBody& a, btSolverBody& b, const btSolverCo
     return Finish(a, b, c, delta);
 }
 
-btScalar StepSolver::SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+inline btScalar RowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
     float delta = Unclamped(a, b, c);
     const float sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -82,6 +80,14 @@ btScalar StepSolver::SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const 
     }
     return Finish(a, b, c, delta);
 }
+
+// btMax as Bullet writes it (a NaN residual is kept).
+inline btScalar Larger(btScalar a, btScalar b) { return a > b ? a : b; }
+
+} // namespace
+
+btScalar StepSolver::SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) { return Row(a, b, c); }
+btScalar StepSolver::SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) { return RowLowerLimit(a, b, c); }
 
 StepSolver::StepSolver() { UseOwnRows(); }
 
@@ -97,6 +103,47 @@ btScalar StepSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, in
                                                                                         constraints, numConstraints, info, debugDrawer);
     UseOwnRows();
     return result;
+}
+
+btScalar StepSolver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                          int numManifolds, btTypedConstraint**, int, const btContactSolverInfo& info,
+                                          btIDebugDraw* debugDrawer) {
+    // Shuffled or interleaved passes, rolling friction: Bullet's own loop.
+    if ((info.m_solverMode & (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) ||
+        m_tmpSolverContactRollingFrictionConstraintPool.size() > 0)
+        return btSequentialImpulseConstraintSolver::solveSingleIteration(iteration, bodies, numBodies, manifolds, numManifolds, nullptr, 0,
+                                                                         info, debugDrawer);
+    // Bullet's pass, in its order: joint rows, contact normals, then friction
+    // bounded by the normal impulse, the largest squared residual returned.
+    btSolverBody* pool = m_tmpSolverBodyPool.size() > 0 ? &m_tmpSolverBodyPool[0] : nullptr;
+    btScalar residual = 0;
+    const int joints = m_tmpSolverNonContactConstraintPool.size();
+    for (int j = 0; j < joints; ++j) {
+        btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+        if (iteration < c.m_overrideNumSolverIterations) {
+            btScalar r = Row(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c);
+            residual = Larger(residual, r * r);
+        }
+    }
+    if (iteration >= info.m_numIterations) return residual;
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    for (int j = 0; j < contacts; ++j) {
+        const btSolverConstraint& c = m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
+        btScalar r = RowLowerLimit(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c);
+        residual = Larger(residual, r * r);
+    }
+    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+    for (int j = 0; j < frictions; ++j) {
+        btSolverConstraint& c = m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[j]];
+        btScalar normal = m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+        if (normal > btScalar(0)) {
+            c.m_lowerLimit = -(c.m_friction * normal);
+            c.m_upperLimit = c.m_friction * normal;
+            btScalar r = Row(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c);
+            residual = Larger(residual, r * r);
+        }
+    }
+    return residual;
 }
 
 } // namespace engine::bullet

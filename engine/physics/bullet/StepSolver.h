@@ -29,6 +29,14 @@ protected:
                                           btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
                                           btIDebugDraw* debugDrawer) override;
 
+    // Bullet's pass with the rows inlined. It also asked every constraint
+    // for Bullet's obsolete in-pass solve (two body lookups and a virtual
+    // call each); Bullet's constraints and ours leave that empty, so it is
+    // left out.
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
+                                  btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
+                                  btIDebugDraw* debugDrawer) override;
+
 private:
     void UseOwnRows();
 };
