@@ -23,7 +23,7 @@ TUNING = {
     # CharacterRagdollController
     "yDownVelocity": 0.444,    # m/s
     "timeStep": 0.35,          # s per leg step
-    "fallFactor": 0.5,         # m
+    "fallFactor": 0.341,       # m (past 0.4 a fighter lying down no longer counts as falling and the stand-up push barely lifts it)
     "idleForce": 202.523,      # N of steering
     "standUpForce": 5.0,       # N*s per push while fallen
     "fallDuration": 1.0,       # s of a knock-out
