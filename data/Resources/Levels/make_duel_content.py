@@ -123,9 +123,6 @@ PROP_HEIGHT = {"Crate": 0.4, "Vase": 0.31}
 # The enemy's look in each location, and on every boss level (tools/make_skins.py makes them).
 ENEMY_SKINS = {"Tutorial": "Skins/Enemies/Sparring", "City": "Skins/Enemies/Thug", "Desert": "Skins/Enemies/Bandit"}
 BOSS_SKIN = "Skins/Enemies/Champion"
-# A boss is built this much larger than the other fighters (the whole ragdoll:
-# its bodies, joints and reach; their masses stay, so it is no heavier).
-BOSS_SCALE = 1.25
 
 # ---------------------------------------------------------------- helpers
 
@@ -572,8 +569,9 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
             camera_rig(),
             *arena(location, WIDE_FLOOR if name == "TutorialLevel1" else FLOOR),
             {"template": "Fighters/PlayerFighter", "name": "Player", "position": [-FIGHTER_X, 0, 0], "rotation": [0, 90, 0]},
-            {"template": "Fighters/EnemyFighter", "name": "Enemy", "position": [FIGHTER_X, 0, 0], "rotation": [0, -90, 0],
-             **({"scale": [BOSS_SCALE] * 3} if level_type == "Boss" else {})},
+            # A boss is a larger, tougher fighter (tools/fighter_lab_templates.py).
+            {"template": "Fighters/BossFighter" if level_type == "Boss" else "Fighters/EnemyFighter", "name": "Enemy",
+             "position": [FIGHTER_X, 0, 0], "rotation": [0, -90, 0]},
             {"name": "CameraTarget", "components": [{"type": "CameraTargetController", "fields": {
                 "_minDistance": 2, "_cameraPositionOffset": 0.15, "_cameraPositionSpeed": 1.5,
                 "_startCameraPositionOffset": 4, "_startMovementDuration": 1,
