@@ -28,6 +28,7 @@ TUNING = {
     "standUpForce": 5.0,       # N*s per push while fallen
     "fallDuration": 1.0,       # s of a knock-out
     "speedOfRotateToNormal": 6.0,
+    "turnAroundDelay": -1.0,   # s the opponent may stay behind before the fighter turns round; < 0 never
     # drives: [spring, damper]
     "rootDrive": [1830.0, 165.0],
     "bodyDrive": [1000.0, 0.0],
@@ -42,6 +43,12 @@ TUNING = {
     # rest pose: raw x of the joint target rotations (0 = straight)
     "kneeRestX": 0.01,
     "hipRestX": 0.0,
+    # fighting stance: raw x of the hip targets that put the left foot ahead
+    # and the right one behind (the feet's spread in depth is the room the
+    # centre of mass sways in without a step), and of the ankles that keep the
+    # soles flat
+    "stanceX": 0.0,
+    "stanceAnkleX": 0.0,
     "elbowRestX": 0.0,
     # bodies
     "angularDrag": 0.05,
@@ -180,9 +187,14 @@ def part_object(name, kind, position, collider, mass, connected, joint, t, looks
             "angularYLimit": {"limit": swingY}, "angularZLimit": {"limit": swingZ},
             "angularXDrive": drive(t[x]), "angularYZDrive": drive(t[yz]),
         }
-        rest = REST_X.get(joint)
-        if rest and t[rest] != 0:
-            j["targetRotation"] = {"x": t[rest], "y": 0, "z": 0, "w": 1}
+        rest_x = t[REST_X[joint]] if joint in REST_X else 0.0
+        side = 1 if name.endswith("L") else -1
+        if joint == "hip":
+            rest_x += side * t["stanceX"]
+        elif joint == "ankle":
+            rest_x += side * t["stanceAnkleX"]
+        if rest_x != 0:
+            j["targetRotation"] = {"x": rest_x, "y": 0, "z": 0, "w": 1}
     components.append({"type": "ConfigurableJoint", "fields": j})
     components.append({"type": "CharacterPartEntity", "fields": {"_partType": kind}})
     components.append(look(collider, material_of(name, looks)))
@@ -266,6 +278,7 @@ def fighter(variant, t):
             "_idleForce": t["idleForce"],
             "_standUpForce": t["standUpForce"],
             "_fallDuration": t["fallDuration"],
+            "_turnAroundDelay": t["turnAroundDelay"],
         }},
         {"type": "AutoDamageController", "fields": {"_character": {"ref": "."}}},
         {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,

@@ -15,6 +15,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -35,7 +37,8 @@ void CharacterRagdollController::Reflect(engine::Reflector<CharacterRagdollContr
         .Field("_idleForce", &CharacterRagdollController::_idleForce)
         .Field("_standUpForce", &CharacterRagdollController::_standUpForce)
         .Field("_fallDuration", &CharacterRagdollController::_fallDuration)
-        .Field("_mainBody", &CharacterRagdollController::_mainBody);
+        .Field("_mainBody", &CharacterRagdollController::_mainBody)
+        .Field("_turnAroundDelay", &CharacterRagdollController::_turnAroundDelay);
 }
 
 namespace {
@@ -372,7 +375,44 @@ void CharacterRagdollController::FixedUpdate() {
             ComputeCenterOfMass();
             BalancePass();
         }
+    FaceLookTarget(engine::Time::DeltaTime());
     LegsMoving();
+}
+
+void CharacterRagdollController::FaceLookTarget(float dt) {
+    engine::Transform* root = Root();
+    bool canTurn = LookTarget && root && _turnAroundDelay >= 0 && !_isRagdollActive && !_isKilled && !_fall;
+    glm::vec3 to = canTurn ? LookTarget->GetPosition() - root->GetPosition() : glm::vec3(0.0f);
+    glm::vec3 forward = canTurn ? root->GetParent() ? root->GetParent()->Forward() : root->Forward() : glm::vec3(0.0f);
+    // Behind the plane of its facing by more than a hand's width: a target
+    // beside the fighter is still in front for a fighter that only steps along its line.
+    if (!canTurn || glm::dot(glm::vec3(forward.x, 0, forward.z), glm::vec3(to.x, 0, to.z)) > -0.1f) {
+        _lookBehindTime = 0;
+        return;
+    }
+    _lookBehindTime += dt;
+    if (_lookBehindTime >= _turnAroundDelay) TurnAround();
+}
+
+void CharacterRagdollController::TurnAround() {
+    engine::Transform* fighter = _jointParts[0]->GetTransform()->GetParent();
+    if (!fighter) return;
+    // Half a turn about the upright through the centre of mass: the whole
+    // body and the frame the balance measures in turn together, so the pose,
+    // the step in progress and the line the fighter walks on are kept; the
+    // frozen axes (yaw, roll along the line) stay the same world axes.
+    const glm::quat turn = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    const glm::vec3 pivot(_com.x, fighter->GetPosition().y, _com.z);
+    fighter->SetPositionAndRotation(pivot + turn * (fighter->GetPosition() - pivot), glm::normalize(turn * fighter->GetRotation()));
+    // The upper body's joint to the world holds the turned pose from now on.
+    JointOf(0)->TurnRest(turn, pivot);
+    if (_constraints != engine::RigidbodyConstraints::None) {
+        BodyOf(0)->SetConstraints(WorldConstraints());
+        BodyOf(1)->SetConstraints(WorldConstraints());
+    }
+    ComputeCenterOfMass();
+    _lookBehindTime = 0;
+    ++_turnsAround;
 }
 
 void CharacterRagdollController::StepLeg(bool forwards, int up, int low, int other) {

@@ -73,6 +73,14 @@ public:
     /// Receives the steering pushes; the root part's body when empty.
     engine::Rigidbody* _mainBody = nullptr;
 
+    /// Game seconds the opponent (LookTarget) may stay behind the fighter
+    /// before it turns round to face it (0.2..0.5); negative (the default):
+    /// never turns.
+    /// Yaw is frozen so that the fighters face each other along one line;
+    /// without the turn, fighters that walked past each other fought the air
+    /// and walked off the edge.
+    float _turnAroundDelay = -1;
+
     engine::Transform* LookTarget = nullptr;
 
     void Initialize();
@@ -122,6 +130,8 @@ public:
     bool IsFalling() const { return _falling; }
     bool IsStepRight() const { return _stepR; }
     bool IsStepLeft() const { return _stepL; }
+    /// Times the fighter turned round to face its LookTarget.
+    int TurnsAround() const { return _turnsAround; }
     /// World centre of mass of parts 0..11 at the last frame.
     glm::vec3 CenterOfMass() const { return _com; }
     const std::vector<AprPartSavedInfo>& PartSavedInfos() const { return _partSavedInfos; }
@@ -146,6 +156,8 @@ private:
     void StepLeg(bool forwards, int up, int low, int other);
     void ReturnLeg(int up, int low, const glm::quat& restUp, const glm::quat& restLow);
     void CancelRecovery();
+    void FaceLookTarget(float dt);
+    void TurnAround();
     void CharacterBaseOnOnRifleWeaponChanged(bool isRifle);
     void HealthComponentOnOnDamage(const DamageInfo& info);
 
@@ -171,5 +183,8 @@ private:
     double _balanceClock = 0;
     long long _balancePasses = 0;
     bool _initialized = false;
+    /// Game seconds the LookTarget has been behind without a break.
+    float _lookBehindTime = 0;
+    int _turnsAround = 0;
     CharacterBase* _subscribedCharacter = nullptr;
 };
