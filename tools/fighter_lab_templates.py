@@ -21,40 +21,45 @@ import sys
 # Designer values of the balance and of the body (tuned with the fighter lab).
 TUNING = {
     # CharacterRagdollController
-    "yDownVelocity": 0.42,     # m/s
-    "timeStep": 0.34,          # s per leg step
-    "fallFactor": 0.25,        # m
-    "idleForce": 185.0,        # N of steering
+    "yDownVelocity": 0.444,    # m/s
+    "timeStep": 0.35,          # s per leg step
+    "fallFactor": 0.341,       # m (past 0.4 a fighter lying down no longer counts as falling and the stand-up push barely lifts it)
+    "idleForce": 202.523,      # N of steering
     "standUpForce": 5.0,       # N*s per push while fallen
     "fallDuration": 1.0,       # s of a knock-out
     "speedOfRotateToNormal": 6.0,
-    "turnAroundDelay": -1.0,   # s the opponent may stay behind before the fighter turns round; < 0 never
+    "turnAroundDelay": 0.3,    # s the opponent may stay behind before the fighter turns round; < 0 never
+    "clinchDistance": 0.45,    # m between the roots: torsos pressed together
+    "clinchSeconds": 1.0,      # s of a clinch before both shove off
+    "clinchPushApart": 50.0,   # N*s of the shove
     # drives: [spring, damper]
-    "rootDrive": [1830.0, 165.0],
+    "rootDrive": [2493.4, 173.359],
     "bodyDrive": [1000.0, 0.0],
     "bodyDriveYZ": [300.0, 100.0],
-    "hipDrive": [3000.0, 58.0],
-    "kneeDrive": [2140.0, 92.0],
+    "hipDrive": [1676.018, 58.149],
+    "kneeDrive": [2368.217, 112.452],
     "ankleDrive": [250.0, 24.0],
     "shoulderDrive": [300.0, 30.0],
     "elbowDrive": [300.0, 30.0],
     "wristDrive": [100.0, 10.0],
     "neckDrive": [300.0, 30.0],
     # rest pose: raw x of the joint target rotations (0 = straight)
-    "kneeRestX": 0.01,
+    "kneeRestX": 0.081,
     "hipRestX": 0.0,
     # fighting stance: raw x of the hip targets that put the left foot ahead
     # and the right one behind (the feet's spread in depth is the room the
     # centre of mass sways in without a step), and of the ankles that keep the
     # soles flat
-    "stanceX": 0.0,
-    "stanceAnkleX": 0.0,
+    "stanceX": 0.043,
+    "stanceAnkleX": 0.024,
     "elbowRestX": 0.0,
     # bodies
     "angularDrag": 0.05,
-    "drag": 0.5,
-    "footFriction": 0.83,
-    "constraints": ["FreezeRotationY", "FreezeRotationZ"],
+    "drag": 0.901,
+    "footFriction": 1.2,
+    # yaw and roll frozen, and the sideways slide: the fighters stay on the
+    # line they face each other along (off it they could not reach each other)
+    "constraints": ["FreezeRotationY", "FreezeRotationZ", "FreezePositionX"],
 }
 
 # Parts in the index order of the ragdoll's _jointParts, then head and hands.
@@ -279,6 +284,9 @@ def fighter(variant, t):
             "_standUpForce": t["standUpForce"],
             "_fallDuration": t["fallDuration"],
             "_turnAroundDelay": t["turnAroundDelay"],
+            "_clinchDistance": t["clinchDistance"],
+            "_clinchSeconds": t["clinchSeconds"],
+            "_clinchPushApart": t["clinchPushApart"],
         }},
         {"type": "AutoDamageController", "fields": {"_character": {"ref": "."}}},
         {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,

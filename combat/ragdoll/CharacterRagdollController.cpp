@@ -38,7 +38,10 @@ void CharacterRagdollController::Reflect(engine::Reflector<CharacterRagdollContr
         .Field("_standUpForce", &CharacterRagdollController::_standUpForce)
         .Field("_fallDuration", &CharacterRagdollController::_fallDuration)
         .Field("_mainBody", &CharacterRagdollController::_mainBody)
-        .Field("_turnAroundDelay", &CharacterRagdollController::_turnAroundDelay);
+        .Field("_turnAroundDelay", &CharacterRagdollController::_turnAroundDelay)
+        .Field("_clinchDistance", &CharacterRagdollController::_clinchDistance)
+        .Field("_clinchSeconds", &CharacterRagdollController::_clinchSeconds)
+        .Field("_clinchPushApart", &CharacterRagdollController::_clinchPushApart);
 }
 
 namespace {
@@ -376,7 +379,29 @@ void CharacterRagdollController::FixedUpdate() {
             BalancePass();
         }
     FaceLookTarget(engine::Time::DeltaTime());
+    PushApartFromClinch(engine::Time::DeltaTime());
     LegsMoving();
+}
+
+void CharacterRagdollController::PushApartFromClinch(float dt) {
+    engine::Transform* root = Root();
+    glm::vec3 away = LookTarget && root ? root->GetPosition() - LookTarget->GetPosition() : glm::vec3(0.0f);
+    away.y = 0;
+    // Only a fighter on its feet shoves; a limp one is just held.
+    bool clinched = LookTarget && root && _clinchDistance > 0 && !_isRagdollActive && !_isKilled &&
+                    glm::length(away) < _clinchDistance;
+    if (!clinched) {
+        _clinchTime = 0;
+        return;
+    }
+    _clinchTime += dt;
+    if (_clinchTime < _clinchSeconds) return;
+    // Straight back along its own line when the two stand on top of each other.
+    glm::vec3 back = -glm::vec3(root->Forward().x, 0, root->Forward().z);
+    glm::vec3 direction = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::length(back) > 1e-3f ? glm::normalize(back) : back;
+    AddForce(direction * _clinchPushApart);
+    _clinchTime = 0;
+    ++_clinchPushes;
 }
 
 void CharacterRagdollController::FaceLookTarget(float dt) {

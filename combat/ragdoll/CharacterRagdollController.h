@@ -81,6 +81,16 @@ public:
     /// and walked off the edge.
     float _turnAroundDelay = -1;
 
+    /// A clinch: the fighter's root and its LookTarget closer than this over
+    /// the floor, m (torsos pressed together are 0.2..0.4 apart; 0: never).
+    float _clinchDistance = 0;
+    /// Game seconds a clinch may last before the fighter shoves itself off.
+    float _clinchSeconds = 1;
+    /// The shove: an impulse on the main body away from the LookTarget,
+    /// N*s (a push, not a hit: it never knocks out; 50 on each of two
+    /// pressed fighters parts them to about 0.8 m).
+    float _clinchPushApart = 0;
+
     engine::Transform* LookTarget = nullptr;
 
     void Initialize();
@@ -130,6 +140,8 @@ public:
     bool IsFalling() const { return _falling; }
     bool IsStepRight() const { return _stepR; }
     bool IsStepLeft() const { return _stepL; }
+    /// Times the fighter shoved itself out of a clinch.
+    int ClinchPushes() const { return _clinchPushes; }
     /// Times the fighter turned round to face its LookTarget.
     int TurnsAround() const { return _turnsAround; }
     /// World centre of mass of parts 0..11 at the last frame.
@@ -158,6 +170,7 @@ private:
     void CancelRecovery();
     void FaceLookTarget(float dt);
     void TurnAround();
+    void PushApartFromClinch(float dt);
     void CharacterBaseOnOnRifleWeaponChanged(bool isRifle);
     void HealthComponentOnOnDamage(const DamageInfo& info);
 
@@ -186,5 +199,8 @@ private:
     /// Game seconds the LookTarget has been behind without a break.
     float _lookBehindTime = 0;
     int _turnsAround = 0;
+    /// Game seconds of the current clinch.
+    float _clinchTime = 0;
+    int _clinchPushes = 0;
     CharacterBase* _subscribedCharacter = nullptr;
 };
