@@ -308,14 +308,12 @@ def fighter(variant, t):
     }
 
 
-# The bosses' fighter: the enemy's body built larger and tougher. Every part,
-# joint and reach grows with the scale; masses grow with its square and the
-# joints' drives with its cube, so the larger body stands and steps like the
-# standard one (with masses and drives kept, a fighter left alone for 20 s
-# shuffled 0.5-2 m where the standard one moves 0.1-0.3 m; scaled so, 0.1-0.4).
-# A larger body is also hit more often: at health 10 the autoplay bot won 74%
-# of decided boss duels (63% against a standard-sized boss), at 12 59%.
-BOSS = {"scale": 1.25, "massPower": 2, "drivePower": 3, "startHealth": 12}
+# The bosses' fighter: the enemy's body built larger. Every part, joint and
+# reach grows with the scale; masses grow with its square and the joints'
+# drives with its cube, so the larger body is no puppet: it walks at the
+# standard fighter's pace (with masses and drives kept the autoplay bot beat
+# it in 35% of boss duels, 47% against a standard-sized boss; scaled so, 43%).
+BOSS = {"scale": 1.25, "massPower": 2, "drivePower": 3, "startHealth": 10}
 
 
 def boss_of(enemy):

@@ -27,7 +27,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,23 +147,7 @@ void Level::Initialize() {
     } else {
         CharacterCombat::PairOpponents(_characters[0], _characters[1]);
     }
-    HoldFightersInPlace(true);
     _initialized = true;
-}
-
-void Level::HoldFightersInPlace(bool hold) {
-    using C = engine::RigidbodyConstraints;
-    for (auto& [body, constraints] : _heldBodies)
-        if (engine::Object::IsAlive(body)) body->SetConstraints(constraints);
-    _heldBodies.clear();
-    if (!hold) return;
-    for (CharacterBase* c : _characters) {
-        CharacterRagdollController* ragdoll = c->CharacterRagdoll();
-        engine::Rigidbody* body = ragdoll ? ragdoll->MainBody() : nullptr;
-        if (!body) continue;
-        _heldBodies.push_back({body, body->GetConstraints()});
-        body->SetConstraints(body->GetConstraints() | C::FreezePositionX | C::FreezePositionZ);
-    }
 }
 
 void Level::DressFighters() {
@@ -191,7 +174,6 @@ void Level::SkinsOnOnChangeUsedSkin(ISkinReward* worn) {
 
 void Level::StartLevel() {
     CommonLevel::StartLevel();
-    HoldFightersInPlace(false);
     if (_selectionWeaponController) _selectionWeaponController->StartMatch();
     for (size_t i = 0; i < _characters.size(); ++i) {
         if (!engine::Object::IsAlive(_characters[i])) continue;

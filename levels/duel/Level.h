@@ -19,10 +19,8 @@
 
 #include "engine/core/Routine.h"
 #include "engine/data/Reflect.h"
-#include "engine/physics/RigidbodyConstraints.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 class CameraTargetController;
@@ -35,9 +33,6 @@ class EnemySettings;
 class EnemyImplementation;
 class LevelFinishController;
 class PlayerImplementation;
-namespace engine {
-class Rigidbody;
-}
 class SelectionWeaponController;
 
 class Level : public CommonLevel, public IDuelLevel, public ICameraTargetLevel {
@@ -123,18 +118,12 @@ private:
     /// The player's fighter wears the worn skin, enemies the level's.
     void DressFighters();
     void SkinsOnOnChangeUsedSkin(ISkinReward* worn);
-    /// Until the fight starts the fighters stand where the level put them:
-    /// their upper bodies may not move across the floor (an idle fighter's
-    /// balance shuffles, and a menu left open walked it off the arena).
-    void HoldFightersInPlace(bool hold);
 
     ::PlayerImplementation* _playerImplementation = nullptr;
     ::EnemyImplementation* _enemyImplementation = nullptr;
     std::vector<CharacterBase*> _characters;
     /// The combat hub of each fighter of _characters (nullptr without one).
     std::vector<CharacterCombatHub*> _hubs;
-    /// Each held fighter's main body and its constraints before the hold.
-    std::vector<std::pair<engine::Rigidbody*, engine::RigidbodyConstraints>> _heldBodies;
     engine::RoutineHandle _damageTimeScaleRoutine;
     bool _hitStopping = false;
     bool _initialized = false;

@@ -62,10 +62,10 @@ TEST_F(FighterLookTest, TheNeckEarsAndNoseAreDressedWithTheSkinsBareSkin) {
     }
 }
 
-TEST_F(FighterLookTest, ABossIsALargerTougherFighterThanEveryOtherEnemyAndDressedApart) {
+TEST_F(FighterLookTest, ABossIsALargerFighterThanEveryOtherEnemyAndDressedApart) {
     struct Enemy {
         std::string level, type, skin;
-        float scale, torsoHeight, health;
+        float scale, torsoHeight;
     };
     std::vector<Enemy> enemies;
     for (const char* path : {"Levels/TutorialLevel1", "Levels/TutorialLevel2", "Levels/CityLevel1", "Levels/CityLevel2",
@@ -79,22 +79,20 @@ TEST_F(FighterLookTest, ABossIsALargerTougherFighterThanEveryOtherEnemyAndDresse
         engine::Transform* enemy = object->GetTransform()->Find("Enemy");
         ASSERT_TRUE(level && enemy);
         auto* character = enemy->GetSceneObject()->GetComponent<CharacterBase>();
-        ASSERT_TRUE(character && character->CenterPoint() && character->HealthComponent());
+        ASSERT_TRUE(character && character->CenterPoint());
         // The physics is built at the fighter's size, not only its look.
         auto* torso = character->CenterPoint()->GetSceneObject()->GetComponent<engine::Collider>();
         ASSERT_TRUE(torso);
         enemies.push_back({path, level->LevelType(), level->_enemySkin ? level->_enemySkin->Id() : "",
-                           character->CenterPoint()->GetLossyScale().y, torso->GetBounds().GetSize().y,
-                           character->HealthComponent()->StartHealth()});
+                           character->CenterPoint()->GetLossyScale().y, torso->GetBounds().GetSize().y});
         engine::Destroy(object);
         Frames(1);
     }
-    float largest = 0, tallest = 0, toughest = 0;
+    float largest = 0, tallest = 0;
     for (const Enemy& e : enemies)
         if (e.type != LevelTypes::Boss) {
             largest = std::max(largest, e.scale);
             tallest = std::max(tallest, e.torsoHeight);
-            toughest = std::max(toughest, e.health);
         }
     int bosses = 0;
     for (const Enemy& boss : enemies) {
@@ -102,7 +100,6 @@ TEST_F(FighterLookTest, ABossIsALargerTougherFighterThanEveryOtherEnemyAndDresse
         ++bosses;
         EXPECT_GE(boss.scale, 1.2f * largest) << boss.level;
         EXPECT_GE(boss.torsoHeight, 1.2f * tallest) << boss.level << ": its torso's collider";
-        EXPECT_GT(boss.health, toughest) << boss.level;
         EXPECT_FALSE(boss.skin.empty()) << boss.level;
         for (const Enemy& other : enemies)
             if (other.type != LevelTypes::Boss) EXPECT_NE(boss.skin, other.skin) << boss.level << " dressed like " << other.level;
