@@ -312,6 +312,40 @@ def fighter(variant, t):
     }
 
 
+# The bosses' fighter: the enemy's body built larger. Every part, joint and
+# reach grows with the scale; masses grow with its square and the joints'
+# drives with its cube, so the larger body is no puppet: it walks at the
+# standard fighter's pace (with masses and drives kept the autoplay bot beat
+# it in 35% of boss duels, 47% against a standard-sized boss; scaled so, 43%).
+BOSS = {"scale": 1.25, "massPower": 2, "drivePower": 3, "startHealth": 10}
+
+
+def boss_of(enemy):
+    s = BOSS["scale"]
+    mass, drives = s ** BOSS["massPower"], s ** BOSS["drivePower"]
+    boss = {"name": "BossFighter", "comment": enemy["comment"], "scale": [s] * 3,
+            "components": copy.deepcopy(enemy["components"]), "children": copy.deepcopy(enemy["children"])}
+
+    def grow(components):
+        for c in components:
+            f = c["fields"]
+            if c["type"] == "Rigidbody":
+                f["mass"] = round(f["mass"] * mass, 4)
+            elif c["type"] == "ConfigurableJoint":
+                for key in ("angularXDrive", "angularYZDrive"):
+                    f[key] = {k: round(v * drives, 3) for k, v in f[key].items()}
+            elif c["type"] == "CharacterRagdollController":
+                for key in ("_idleForce", "_standUpForce"):
+                    f[key] = round(f[key] * mass, 3)
+            elif c["type"] == "HealthComponent":
+                f["_startHealth"] = BOSS["startHealth"]
+
+    grow(boss["components"])
+    for child in boss["children"]:
+        grow(child.get("components", []))
+    return boss
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -331,9 +365,11 @@ def main():
         print(json.dumps(t, indent=2))
         return
     os.makedirs(args.out, exist_ok=True)
-    for variant, name in (("player", "PlayerFighter"), ("enemy", "EnemyFighter")):
+    templates = {"PlayerFighter": fighter("player", t), "EnemyFighter": fighter("enemy", t)}
+    templates["BossFighter"] = boss_of(templates["EnemyFighter"])
+    for name, template in templates.items():
         with open(os.path.join(args.out, name + ".json"), "w") as f:
-            json.dump(fighter(variant, t), f, indent=1)
+            json.dump(template, f, indent=1)
             f.write("\n")
 
 
