@@ -109,8 +109,8 @@ private:
     void UpdateTarget();
     void UpdateFraming(float dt);
     /// The ragdoll roots the shot frames (a and b the same when one fighter
-    /// has fallen out of it); returns how many are in the shot.
-    int ShotFighters(glm::vec3& a, glm::vec3& b) const;
+    /// has fallen out of it) and the fighters' sizes; returns how many are in the shot.
+    int ShotFighters(glm::vec3& a, glm::vec3& b, float* scaleA = nullptr, float* scaleB = nullptr) const;
     /// The pull-back that fits both fighters in `safe` for the rig's pose.
     float FitPullBack(const glm::vec4& safe) const;
     ICameraTargetLevel* DuelLevel() const;

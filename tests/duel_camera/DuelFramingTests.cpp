@@ -22,13 +22,13 @@ public:
     engine::Transform* enemy = nullptr;
     bool held = false;
     bool over = false;
-    std::vector<glm::vec3> figures;
+    std::vector<HeldShotFigure> figures;
     engine::Transform* PlayerRagdollRoot() const override { return player; }
     engine::Transform* EnemyRagdollRoot() const override { return enemy; }
     glm::vec3 PlayerForward() const override { return {1, 0, 0}; }
     bool IsFightOver() const override { return over; }
     bool IsShotHeld() const override { return held; }
-    std::vector<glm::vec3> HeldShotFigures() const override { return figures; }
+    std::vector<HeldShotFigure> HeldShotFigures() const override { return figures; }
 };
 
 const glm::vec4 kSafe{0.1f, 0.2f, 0.9f, 0.8f};
@@ -295,13 +295,13 @@ TEST_F(DuelCameraFixture, AHeldShotKeepsItsPointAndPullsBackToShowTheFinishingFi
     Frames(240);
     glm::vec3 point = target->GetTransform()->GetPosition();
     // Figures standing wider than the clinch the shot was framed on.
-    level->figures = {point + glm::vec3(-2.5f, 0, 0), point + glm::vec3(2.5f, 0, 0)};
+    level->figures = {{point + glm::vec3(-2.5f, 0, 0)}, {point + glm::vec3(2.5f, 0, 0)}};
     level->held = true;
     Frames(120);
     ExpectNear(target->GetTransform()->GetPosition(), point);
     engine::Camera* camera = rig->CurrentCamera();
-    for (const glm::vec3& feet : level->figures) {
-        glm::vec3 root = feet + glm::vec3(0, DuelFraming::kFeetBelow, 0);
+    for (const HeldShotFigure& figure : level->figures) {
+        glm::vec3 root = figure.Feet + glm::vec3(0, DuelFraming::kFeetBelow, 0);
         EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Top(root)), target->_resultSafeFrame, 0.01f));
         EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Bottom(root)), target->_resultSafeFrame, 0.01f));
     }
