@@ -32,6 +32,8 @@ TUNING = {
     "clinchDistance": 0.45,    # m between the roots: torsos pressed together
     "clinchSeconds": 1.0,      # s of a clinch before both shove off
     "clinchPushApart": 50.0,   # N*s of the shove
+    "armSwing": 0.2,           # raw x the upper arms swing with the steps
+    "headLookRate": 6.0,       # 1/s the head nods towards the opponent's
     # drives: [spring, damper]
     "rootDrive": [2493.4, 173.359],
     "bodyDrive": [1000.0, 0.0],
@@ -287,6 +289,8 @@ def fighter(variant, t):
             "_clinchDistance": t["clinchDistance"],
             "_clinchSeconds": t["clinchSeconds"],
             "_clinchPushApart": t["clinchPushApart"],
+            "_armSwing": t["armSwing"],
+            "_headLookRate": t["headLookRate"],
         }},
         {"type": "AutoDamageController", "fields": {"_character": {"ref": "."}}},
         {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,

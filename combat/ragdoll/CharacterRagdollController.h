@@ -91,6 +91,15 @@ public:
     /// pressed fighters parts them to about 0.8 m).
     float _clinchPushApart = 0;
 
+    /// How far the upper arms (joint parts 2 and 3) swing with the steps, as
+    /// raw x of their targets about the rest pose: the arm opposite the
+    /// stepping leg forwards, the other back (0.1..0.3; 0: arms hang still).
+    /// Not while an attack, the rifle pose or a fall holds the arms.
+    float _armSwing = 0;
+    /// The head (joint part 12, when there is one) nods towards the
+    /// LookTarget's head at this rate, 1/s (0: it keeps its rest pose).
+    float _headLookRate = 0;
+
     engine::Transform* LookTarget = nullptr;
 
     void Initialize();
@@ -171,6 +180,8 @@ private:
     void FaceLookTarget(float dt);
     void TurnAround();
     void PushApartFromClinch(float dt);
+    void SwingArms(float dt);
+    void LookAtTarget(float dt);
     void CharacterBaseOnOnRifleWeaponChanged(bool isRifle);
     void HealthComponentOnOnDamage(const DamageInfo& info);
 
