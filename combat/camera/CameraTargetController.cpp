@@ -27,6 +27,7 @@ void CameraTargetController::Reflect(engine::Reflector<CameraTargetController>& 
         .Field("_frameFighters", &CameraTargetController::_frameFighters)
         .Field("_safeFrame", &CameraTargetController::_safeFrame)
         .Field("_resultSafeFrame", &CameraTargetController::_resultSafeFrame)
+        .Field("_dialSafeFrame", &CameraTargetController::_dialSafeFrame)
         .Field("_framingMargin", &CameraTargetController::_framingMargin)
         .Field("_outOfShotHeight", &CameraTargetController::_outOfShotHeight)
         .Field("_minPullBack", &CameraTargetController::_minPullBack)
@@ -182,7 +183,9 @@ void CameraTargetController::UpdateFraming(float dt) {
         rig->SetAdditionalPositionOffset(_pullBack);
         return;
     }
-    bool finished = (_level.Get() && _level->CurrentState() == CommonLevelState::Finished) || level->IsFightOver();
+    bool levelFinished = _level.Get() && _level->CurrentState() == CommonLevelState::Finished;
+    bool dial = !levelFinished && level->IsFightOver();
+    bool finished = levelFinished || dial;
     glm::vec3 player, enemy;
     // The side is kept once the fight is over (the result shot and the boss's
     // dial do not swing) and while a fighter has fallen out of the shot.
@@ -195,7 +198,7 @@ void CameraTargetController::UpdateFraming(float dt) {
     _orbitAngle = DuelFraming::EaseAngle(_orbitAngle, _targetOrbitAngle, _orbitSpeed, realDt);
     rig->OrbitAngle = _orbitAngle;
     UpdateTarget();
-    _framingPullBack = FitPullBack(finished ? _resultSafeFrame : _safeFrame);
+    _framingPullBack = FitPullBack(dial ? _dialSafeFrame : finished ? _resultSafeFrame : _safeFrame);
     if (_isStartActive) {
         _time += dt;
         float t = _startMovementDuration > 0 ? _time / _startMovementDuration : 1.0f;

@@ -160,11 +160,12 @@ protected:
         target->Initialize();
     }
 
-    /// Both fighters' head and soles through the rig's real camera.
+    /// Both fighters' head and soles through the rig's real camera, at each one's size.
     bool BothFramed(const glm::vec4& safe) const {
         engine::Camera* camera = rig->CurrentCamera();
         for (engine::Transform* f : {playerRoot, enemyRoot})
-            for (const glm::vec3& p : {DuelFraming::Top(f->GetPosition()), DuelFraming::Bottom(f->GetPosition())})
+            for (const glm::vec3& p : {DuelFraming::Top(f->GetPosition(), f->GetLossyScale().y),
+                                       DuelFraming::Bottom(f->GetPosition(), f->GetLossyScale().y)})
                 if (!Inside(camera->WorldToViewportPoint(p), safe, 0.01f)) return false;
         return true;
     }
@@ -185,10 +186,19 @@ class DuelCameraScreens : public DuelCameraFixture, public ::testing::WithParamI
 
 TEST_P(DuelCameraScreens, BothFightersSettleInsideTheSafeFrameWithThePlayerOnTheLeft) {
     engine::Screen::SetSize(GetParam().width, GetParam().height);
-    for (auto [player, enemy] : {std::pair{glm::vec3(-1.6f, 1.3f, 0), glm::vec3(1.6f, 1.3f, 0)},
-                                 std::pair{glm::vec3(-0.35f, 1.3f, 0.1f), glm::vec3(0.35f, 1.3f, -0.1f)},
-                                 std::pair{glm::vec3(-5, 1.3f, -1), glm::vec3(2, 0.2f, 1.5f)}}) {
+    struct Placing {
+        glm::vec3 player, enemy;
+        float enemySize;
+    };
+    for (auto [player, enemy, size] : {Placing{{-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0}, 1},
+                                       Placing{{-0.35f, 1.3f, 0.1f}, {0.35f, 1.3f, -0.1f}, 1},
+                                       Placing{{-5, 1.3f, -1}, {2, 0.2f, 1.5f}, 1},
+                                       // A boss built larger: its head is higher than a standard fighter's.
+                                       Placing{{-1.2f, 1.3f, 0}, {1.2f, 1.3f * 1.25f, 0}, 1.25f}}) {
         MakeDuel(player, enemy);
+        enemyRoot->SetLocalScale(glm::vec3(size));
+        // No margin: the shot is fitted to the frame's edges, at each fighter's size.
+        target->_framingMargin = 0;
         Frames(240);
         EXPECT_TRUE(BothFramed(kSafe)) << GetParam().width << "x" << GetParam().height << " spread "
                                       << glm::length(enemy - player);
@@ -276,8 +286,11 @@ TEST_F(DuelCameraFixture, AHeldShotStaysPut) {
     EXPECT_FLOAT_EQ(rig->AdditionalPositionOffset(), back);
 }
 
-TEST_F(DuelCameraFixture, TheBossDialKeepsFramingTheFightersFromTheSameSide) {
+TEST_F(DuelCameraFixture, TheBossDialFramesTheFightersInItsOwnFrameFromTheSameSide) {
     MakeDuel({-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0});
+    // The dial's band between its meter and its button, apart from the result screens' frame.
+    target->_dialSafeFrame = {0.2f, 0.36f, 0.8f, 0.71f};
+    target->_resultSafeFrame = {0.05f, 0.05f, 0.95f, 0.95f};
     Frames(240);
     level->over = true;
     // The player still steers in the slow motion and walks past the beaten boss.
@@ -287,7 +300,7 @@ TEST_F(DuelCameraFixture, TheBossDialKeepsFramingTheFightersFromTheSameSide) {
     }
     Frames(120);
     EXPECT_NEAR(target->OrbitAngle(), 0, 1e-3f) << "the dial's shot does not swing round";
-    EXPECT_TRUE(BothFramed(target->_resultSafeFrame));
+    EXPECT_TRUE(BothFramed(target->_dialSafeFrame));
 }
 
 TEST_F(DuelCameraFixture, AHeldShotKeepsItsPointAndPullsBackToShowTheFinishingFigures) {
