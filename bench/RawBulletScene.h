@@ -12,6 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/JointConstraint.h"
+#include "engine/physics/bullet/SeparatedPairSkip.h"
+#include "engine/physics/bullet/StepSolver.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -73,8 +75,9 @@ struct RawBulletScene {
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
+    engine::bullet::SeparatedPairSkip pairSkip{config, dispatcher};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    engine::bullet::StepSolver solver; // the engine's, so the physics costs the same
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btStaticPlaneShape> planeShape;
@@ -144,8 +147,15 @@ struct RawBulletScene {
     }
     void StepOnce() {
         world.stepSimulation(Step, 0, Step);
-        for (int pass = 0; pass < projectionPasses; ++pass)
-            for (auto& j : joints) j->ProjectPositions();
+        for (int pass = 0; pass < projectionPasses; ++pass) {
+            bool anyMoved = false;
+            for (auto& j : joints) {
+                bool moved = false;
+                j->ProjectPositions(&moved);
+                anyMoved |= moved;
+            }
+            if (!anyMoved) break; // as the engine does
+        }
     }
 };
 

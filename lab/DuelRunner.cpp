@@ -288,6 +288,28 @@ private:
             glm::vec3 p = _level->GetTransform()->InverseTransformPoint(root->GetPosition());
             if (std::fabs(p.x) > half.x || std::fabs(p.z) > half.y) _result.LeftArena = true;
         }
+        MeasureStance();
+    }
+
+    void MeasureStance() {
+        const auto& fighters = _level->Characters();
+        if (fighters.size() < 2 || !fighters[0]->CenterPoint() || !fighters[1]->CenterPoint()) return;
+        const float dt = engine::Time::DeltaTime();
+        bool away = false;
+        for (size_t i = 0; i < 2; ++i) {
+            CharacterBase* self = fighters[i];
+            CharacterBase* other = fighters[1 - i];
+            if (!self->HealthComponent() || !self->HealthComponent()->IsAlive()) continue;
+            glm::vec3 to = other->CenterPoint()->GetPosition() - self->CenterPoint()->GetPosition();
+            if (glm::dot(self->CurrentForward(), glm::vec3(to.x, 0, to.z)) < 0) away = true;
+        }
+        if (away) _result.FacingAwaySeconds += dt;
+        glm::vec3 between = fighters[1]->CenterPoint()->GetPosition() - fighters[0]->CenterPoint()->GetPosition();
+        const float apart = std::hypot(between.x, between.z);
+        _clinch = apart < 1.0f ? _clinch + dt : 0;
+        _press = apart < 0.45f ? _press + dt : 0;
+        _result.LongestClinch = std::max(_result.LongestClinch, _clinch);
+        _result.LongestPress = std::max(_result.LongestPress, _press);
     }
 
     void Trace(double gap, const engine::Joint* widest) {
@@ -353,6 +375,7 @@ private:
     int _weaponsHeld = 0;
     CharacterBase* _killedByZone = nullptr;
     double _startTime = 0;
+    double _clinch = 0, _press = 0;
     int _startSteps = 0;
 };
 
@@ -384,6 +407,9 @@ nlohmann::json DuelResult::ToJson() const {
             {"largestJointGap", LargestJointGap},
             {"anyNaN", AnyNaN},
             {"leftArena", LeftArena},
+            {"facingAwaySeconds", std::round(FacingAwaySeconds * 1000) / 1000},
+            {"longestClinch", std::round(LongestClinch * 1000) / 1000},
+            {"longestPress", std::round(LongestPress * 1000) / 1000},
             {"errors", Errors},
             {"frames", Frames},
             {"physicsSteps", PhysicsSteps},
@@ -412,6 +438,9 @@ DuelResult DuelResult::FromJson(const nlohmann::json& j) {
     d.LargestJointGap = j.value("largestJointGap", 0.0);
     d.AnyNaN = j.value("anyNaN", false);
     d.LeftArena = j.value("leftArena", false);
+    d.FacingAwaySeconds = j.value("facingAwaySeconds", 0.0);
+    d.LongestClinch = j.value("longestClinch", 0.0);
+    d.LongestPress = j.value("longestPress", 0.0);
     d.Errors = j.value("errors", 0);
     d.Frames = j.value("frames", 0ll);
     d.PhysicsSteps = j.value("physicsSteps", 0ll);
@@ -435,7 +464,8 @@ DuelResult RunHeadlessDuel(const DuelRunOptions& options, uint64_t seed) {
 nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRunOptions& options) {
     std::vector<double> decidedSeconds;
     int ran = 0, decided = 0, mismatches = 0, nan = 0, leftArena = 0, errors = 0, gapsOver2cm = 0;
-    double largestGap = 0;
+    double largestGap = 0, facingAway = 0, longestClinch = 0, longestPress = 0;
+    int duelsFacingAway = 0;
     long long melee = 0, knife = 0, pellet = 0, knockOuts = 0;
     std::map<std::string, int> losers, causes, weapons;
     std::vector<int> histogram(static_cast<size_t>(std::ceil(options.MaxSeconds / 5.0f)) + 1, 0);
@@ -455,6 +485,10 @@ nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRu
         errors += d.Errors;
         if (d.LargestJointGap > 0.02) ++gapsOver2cm;
         largestGap = std::max(largestGap, d.LargestJointGap);
+        facingAway += d.FacingAwaySeconds;
+        if (d.FacingAwaySeconds > 0) ++duelsFacingAway;
+        longestClinch = std::max(longestClinch, d.LongestClinch);
+        longestPress = std::max(longestPress, d.LongestPress);
         melee += d.MeleeHits;
         knife += d.KnifeHits;
         pellet += d.PelletHits;
@@ -490,6 +524,11 @@ nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRu
             {"causes", causes},
             {"weaponsTaken", weapons},
             {"hits", {{"melee", melee}, {"knife", knife}, {"pellet", pellet}, {"knockOuts", knockOuts}}},
+            {"stance",
+             {{"duelsWithAFighterFacingAway", duelsFacingAway},
+              {"facingAwaySeconds", std::round(facingAway * 10) / 10},
+              {"longestClinch", std::round(longestClinch * 100) / 100},
+              {"longestPress", std::round(longestPress * 100) / 100}}},
             {"checks",
              {{"damageMismatches", mismatches},
               {"duelsWithNaN", nan},

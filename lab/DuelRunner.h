@@ -81,6 +81,14 @@ struct DuelResult {
     bool AnyNaN = false;
     /// A fighter stood beyond the floor's edge (by more than the margin) without a death zone having killed it.
     bool LeftArena = false;
+    /// Game seconds in which a living fighter had its opponent behind it
+    /// (the opponent's root behind the plane of its facing).
+    double FacingAwaySeconds = 0;
+    /// Longest run of game seconds with the two fighters' roots closer than
+    /// 1 m over the floor (a clinch).
+    double LongestClinch = 0;
+    /// The same with the roots closer than 0.45 m: torsos pressed together.
+    double LongestPress = 0;
     int Errors = 0;
     long long Frames = 0;
     long long PhysicsSteps = 0;

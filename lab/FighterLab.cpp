@@ -66,7 +66,9 @@ nlohmann::json FighterLabReport::ToJson() const {
     r["physicsSteps"] = PhysicsSteps;
     r["gameSeconds"] = GameSeconds;
     r["notFallenFraction"] = NotFallenFraction;
+    r["firstFallenAt"] = FirstFallenAt;
     r["distanceAlongFacing"] = DistanceAlongFacing;
+    r["drift"] = Drift;
     r["steerSpeed"] = SteerSpeed;
     r["steerSpeedLate"] = SteerSpeedLate;
     r["stepsRight"] = StepsRight;
@@ -151,6 +153,10 @@ bool FighterLab::Start() {
         engine::Log::Error("Scenario " + _scenario.Name + ": the fighter has no CharacterBase with a ragdoll and health");
         return false;
     }
+    if (!_fighter->CenterPoint()) {
+        engine::Log::Error("Scenario " + _scenario.Name + ": the fighter's CharacterRagdollController._jointParts has no root part");
+        return false;
+    }
     _driver = engine::SceneObject::Create("FighterLabDriver")->AddComponent<FighterLabDriver>();
     _driver->_lab = this;
 
@@ -182,6 +188,13 @@ bool FighterLab::Start() {
             body->SetVelocity(body->GetVelocity() + glm::vec3(random.Range(-j, j), random.Range(-j, j), random.Range(-j, j)));
         }
     for (const FighterScenarioSteer& s : _scenario.Steer) _windows.push_back({s.From, s.To, s.Direction});
+    for (size_t i = 0; i < _scenario.Pushes.size(); ++i) {
+        const std::string& name = _scenario.Pushes[i].Part;
+        engine::Transform* part = _fighter->GetTransform()->Find(name);
+        engine::Rigidbody* body = part ? part->GetSceneObject()->GetComponent<engine::Rigidbody>() : nullptr;
+        if (!body) engine::Log::Error("Scenario " + _scenario.Name + ": Pushes[" + std::to_string(i) + "].Part: the fighter has no body part " + name);
+        _pushBodies.push_back(body);
+    }
 
     _report.Scenario = _scenario.Name;
     _report.Seed = _options.Seed;
@@ -195,6 +208,11 @@ double FighterLab::RootHeight() const { return _fighter->CenterPoint()->GetPosit
 
 double FighterLab::AlongFacing() const {
     return glm::dot(_fighter->CenterPoint()->GetPosition() - _startPosition, _facing);
+}
+
+double FighterLab::OverFloor() const {
+    glm::vec3 d = _fighter->CenterPoint()->GetPosition() - _startPosition;
+    return std::hypot(d.x, d.z);
 }
 
 bool FighterLab::AllDrivesLimp() const {
@@ -217,6 +235,7 @@ void FighterLab::OnFixedStep() {
         ragdoll->IdleForce(s.Direction < 0 ? -d : d);
         if (s.Up) ragdoll->StandUpForce(glm::vec3(0, 1, 0));
     }
+    ApplyPushes(t);
     bool stepR = ragdoll->IsStepRight(), stepL = ragdoll->IsStepLeft();
     auto started = [this](char leg) {
         if (!_report.StepSequence.empty() && _report.StepSequence.back() == leg) ++_report.StepRepeats;
@@ -227,6 +246,18 @@ void FighterLab::OnFixedStep() {
     if (stepL && !_wasStepL) started('L');
     _wasStepR = stepR;
     _wasStepL = stepL;
+}
+
+void FighterLab::ApplyPushes(double t) {
+    const float dt = engine::Time::DeltaTime();
+    for (size_t i = 0; i < _scenario.Pushes.size() && i < _pushBodies.size(); ++i) {
+        const FighterScenarioPush& push = _scenario.Pushes[i];
+        // The steps whose start lies in [At, At + Seconds): Seconds / dt of them.
+        if (!_pushBodies[i] || t < push.At || t >= push.At + push.Seconds - 1e-6) continue;
+        glm::vec3 d = _fighter->GetTransform()->TransformDirection(push.Direction);
+        if (glm::length(d) < 1e-6f) continue;
+        _pushBodies[i]->AddForce(glm::normalize(d) * push.Force * dt, engine::ForceMode::Impulse);
+    }
 }
 
 void FighterLab::ApplyHit(const FighterScenarioHit& hit) {
@@ -280,6 +311,7 @@ void FighterLab::Record() {
     double height = RootHeight();
     bool fallen = ragdoll->IsFall() || height < kFallenHeight * _standHeight;
     if (!fallen) ++_notFallenFrames;
+    else if (_report.FirstFallenAt < 0) _report.FirstFallenAt = t;
 
     bool limp = ragdoll->IsRagdollActive();
     if (limp && !_wasLimp) {
@@ -336,6 +368,7 @@ void FighterLab::Finish() {
     if (!_report.LimpIntervals.empty() && _report.LimpIntervals.back().second < 0) _report.LimpIntervals.back().second = t;
     _report.NotFallenFraction = _report.Frames ? static_cast<double>(_notFallenFrames) / _report.Frames : 0;
     _report.DistanceAlongFacing = AlongFacing();
+    _report.Drift = OverFloor();
     double speed = 0, late = 0;
     int counted = 0;
     for (Window& w : _windows) {

@@ -66,8 +66,13 @@ struct FighterLabReport {
     /// Share of frames in which the fighter was not fallen (IsFall, or the
     /// upper body below 75% of its standing height).
     double NotFallenFraction = 0;
+    /// Game time of the first fallen frame; -1 when the fighter never fell.
+    double FirstFallenAt = -1;
     /// Upper body, start to end, along the fighter's facing at the start, m.
     double DistanceAlongFacing = 0;
+    /// Upper body, start to end, over the floor in any direction, m: how far
+    /// a fighter left alone wanders (it should stay within a hand's width).
+    double Drift = 0;
     /// Mean speed along the facing over the steering windows (signed), m/s.
     double SteerSpeed = 0;
     /// The same over the second half of each window.
@@ -125,9 +130,11 @@ private:
     void OnFixedStep();
     void OnFrame();
     void ApplyHit(const FighterScenarioHit& hit);
+    void ApplyPushes(double t);
     void Record();
     double RootHeight() const;
     double AlongFacing() const;
+    double OverFloor() const;
     bool AllDrivesLimp() const;
 
     FighterScenario _scenario;
@@ -139,6 +146,8 @@ private:
     FighterLabDriver* _driver = nullptr;
     std::vector<engine::Joint*> _joints;
     std::vector<engine::Rigidbody*> _bodies;
+    /// The body each push of the scenario acts on (nullptr: no such part).
+    std::vector<engine::Rigidbody*> _pushBodies;
     FighterLabReport _report;
     std::string _csv;
     std::function<void(long long)> _listener;

@@ -49,6 +49,28 @@ struct FighterScenarioHit {
     }
 };
 
+/// A push held on one body part: `Force` newtons along `Direction` (the
+/// fighter's own axes, +z its forward; normalised) for `Seconds` from `At`,
+/// given every physics step as an impulse. 350 N held 0.2 s is 70 N*s.
+struct FighterScenarioPush {
+    float At = 0;
+    float Seconds = 0.2f;
+    float Force = 0;
+    std::string Part = "Torso";
+    glm::vec3 Direction{0, 0, -1};
+
+    /// Force x Seconds, N*s.
+    float Impulse() const { return Force * Seconds; }
+
+    static void Reflect(engine::Reflector<FighterScenarioPush>& r) {
+        r.Field("At", &FighterScenarioPush::At)
+            .Field("Seconds", &FighterScenarioPush::Seconds)
+            .Field("Force", &FighterScenarioPush::Force)
+            .Field("Part", &FighterScenarioPush::Part)
+            .Field("Direction", &FighterScenarioPush::Direction);
+    }
+};
+
 struct FighterScenario {
     std::string Name;
     std::string Comment;
@@ -73,6 +95,7 @@ struct FighterScenario {
     float NudgeEvery = 0;
     std::vector<FighterScenarioSteer> Steer;
     std::vector<FighterScenarioHit> Hits;
+    std::vector<FighterScenarioPush> Pushes;
 
     static void Reflect(engine::Reflector<FighterScenario>& r) {
         r.Field("Comment", &FighterScenario::Comment)
@@ -86,7 +109,8 @@ struct FighterScenario {
             .Field("StartJitter", &FighterScenario::StartJitter)
             .Field("NudgeEvery", &FighterScenario::NudgeEvery)
             .Field("Steer", &FighterScenario::Steer)
-            .Field("Hits", &FighterScenario::Hits);
+            .Field("Hits", &FighterScenario::Hits)
+            .Field("Pushes", &FighterScenario::Pushes);
     }
 
     /// Reads data/Scenarios/<name>.json (following "extends"); nullopt, with

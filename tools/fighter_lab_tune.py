@@ -37,9 +37,11 @@ SPACE = {
     "ankleDrive": [(100.0, 1500.0), (5.0, 80.0)],
     "kneeRestX": (0.0, 0.15),
     "hipRestX": (0.0, 0.1),
+    "stanceX": (0.0, 0.08),
+    "stanceAnkleX": (0.0, 0.08),
 }
 
-IDLE_SEEDS = [1, 2, 3, 4, 5]
+IDLE_SEEDS = [1, 2, 3, 4, 5, 6]
 MOVE_SEEDS = [1, 2]
 
 
@@ -74,9 +76,12 @@ def score(lab, values):
             penalty += 1000
     idle = [reports[("Idle", s)] for s in IDLE_SEEDS]
     m["idleNotFallen"] = min(r["notFallenFraction"] for r in idle)
-    m["idleWander"] = max(abs(r["distanceAlongFacing"]) for r in idle)
+    m["idleWander"] = max(r["drift"] for r in idle)
+    m["idleSteps"] = max(r["stepsRight"] + r["stepsLeft"] for r in idle)
     penalty += 2000 * max(0.0, 0.997 - m["idleNotFallen"])
-    penalty += 2 * m["idleWander"]
+    # The idle band: under 0.2 m and under 10 steps a minute.
+    penalty += 2 * m["idleWander"] + 100 * max(0.0, m["idleWander"] - 0.15)
+    penalty += 0.05 * m["idleSteps"] + 5 * max(0, m["idleSteps"] - 6)
     fwd = [reports[("PushForward", s)] for s in MOVE_SEEDS]
     back = [reports[("PushBackward", s)] for s in MOVE_SEEDS]
     m["forward"] = min(r["steerSpeed"] for r in fwd)

@@ -1,5 +1,7 @@
 #include "combat/ragdoll/CharacterRagdollController.h"
 
+#include "combat/attack/CharacterAttackController.h"
+#include "combat/bots/CharacterCombat.h"
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/CharacterPartEntity.h"
 #include "combat/characters/HealthComponent.h"
@@ -15,6 +17,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -35,7 +40,13 @@ void CharacterRagdollController::Reflect(engine::Reflector<CharacterRagdollContr
         .Field("_idleForce", &CharacterRagdollController::_idleForce)
         .Field("_standUpForce", &CharacterRagdollController::_standUpForce)
         .Field("_fallDuration", &CharacterRagdollController::_fallDuration)
-        .Field("_mainBody", &CharacterRagdollController::_mainBody);
+        .Field("_mainBody", &CharacterRagdollController::_mainBody)
+        .Field("_turnAroundDelay", &CharacterRagdollController::_turnAroundDelay)
+        .Field("_clinchDistance", &CharacterRagdollController::_clinchDistance)
+        .Field("_clinchSeconds", &CharacterRagdollController::_clinchSeconds)
+        .Field("_clinchPushApart", &CharacterRagdollController::_clinchPushApart)
+        .Field("_armSwing", &CharacterRagdollController::_armSwing)
+        .Field("_headLookRate", &CharacterRagdollController::_headLookRate);
 }
 
 namespace {
@@ -372,7 +383,104 @@ void CharacterRagdollController::FixedUpdate() {
             ComputeCenterOfMass();
             BalancePass();
         }
+    FaceLookTarget(engine::Time::DeltaTime());
+    PushApartFromClinch(engine::Time::DeltaTime());
     LegsMoving();
+    SwingArms(engine::Time::DeltaTime());
+    LookAtTarget(engine::Time::DeltaTime());
+}
+
+void CharacterRagdollController::SwingArms(float dt) {
+    if (_armSwing <= 0 || _isRagdollActive || _isKilled || _fall) return;
+    if (_character && _character->IsRifle()) return;
+    // The attack clip owns the arms while it plays.
+    if (CharacterAttackController* attack = _character ? CharacterCombat::AttackController(_character) : nullptr)
+        if (attack->IsAttacking()) return;
+    // A right step forwards brings the left arm forwards; a step back, back.
+    float swing = 0;
+    if (!_falling && (_walkF || _walkB)) swing = (_stepR ? 1.0f : _stepL ? -1.0f : 0.0f) * (_walkF ? 1.0f : -1.0f) * _armSwing;
+    const int arms[2] = {2, 3};     // right, left upper arm
+    const float side[2] = {-1, 1};  // the right arm goes back with a right step
+    for (int i = 0; i < 2; ++i) {
+        engine::ConfigurableJoint* arm = JointOf(arms[i]);
+        const glm::quat rest = _partSavedInfos[static_cast<size_t>(arms[i])].TargetRotation;
+        glm::quat want = rest;
+        want.x += side[i] * swing;
+        arm->SetTargetRotation(engine::Math::NLerp(arm->GetTargetRotation(), want, std::min(1.0f, 8 * dt)));
+    }
+}
+
+void CharacterRagdollController::LookAtTarget(float dt) {
+    constexpr size_t kHead = 12;
+    if (_headLookRate <= 0 || !LookTarget || _isRagdollActive || _isKilled || _jointParts.size() <= kHead || !_jointParts[kHead]) return;
+    engine::ConfigurableJoint* neck = _jointParts[kHead]->ConfigurableJoint();
+    if (!neck) return;
+    // The opponent's head sits about 0.4 m above its centre point.
+    glm::vec3 eye = _jointParts[kHead]->GetTransform()->GetPosition();
+    glm::vec3 to = LookTarget->GetPosition() + glm::vec3(0, 0.4f, 0) - eye;
+    float pitch = std::atan2(to.y, std::max(0.3f, std::hypot(to.x, to.z)));
+    pitch = std::clamp(pitch, -0.6f, 0.6f);
+    // A nod is a turn about the neck's x axis; +x tips the head back.
+    glm::quat want = _partSavedInfos[kHead].TargetRotation;
+    want.x += std::sin(pitch / 2);
+    neck->SetTargetRotation(engine::Math::NLerp(neck->GetTargetRotation(), want, std::min(1.0f, _headLookRate * dt)));
+}
+
+void CharacterRagdollController::PushApartFromClinch(float dt) {
+    engine::Transform* root = Root();
+    glm::vec3 away = LookTarget && root ? root->GetPosition() - LookTarget->GetPosition() : glm::vec3(0.0f);
+    away.y = 0;
+    // Only a fighter on its feet shoves; a limp one is just held.
+    bool clinched = LookTarget && root && _clinchDistance > 0 && !_isRagdollActive && !_isKilled &&
+                    glm::length(away) < _clinchDistance;
+    if (!clinched) {
+        _clinchTime = 0;
+        return;
+    }
+    _clinchTime += dt;
+    if (_clinchTime < _clinchSeconds) return;
+    // Straight back along its own line when the two stand on top of each other.
+    glm::vec3 back = -glm::vec3(root->Forward().x, 0, root->Forward().z);
+    glm::vec3 direction = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::length(back) > 1e-3f ? glm::normalize(back) : back;
+    AddForce(direction * _clinchPushApart);
+    _clinchTime = 0;
+    ++_clinchPushes;
+}
+
+void CharacterRagdollController::FaceLookTarget(float dt) {
+    engine::Transform* root = Root();
+    bool canTurn = LookTarget && root && _turnAroundDelay >= 0 && !_isRagdollActive && !_isKilled && !_fall;
+    glm::vec3 to = canTurn ? LookTarget->GetPosition() - root->GetPosition() : glm::vec3(0.0f);
+    glm::vec3 forward = canTurn ? root->GetParent() ? root->GetParent()->Forward() : root->Forward() : glm::vec3(0.0f);
+    // Behind the plane of its facing by more than a hand's width: a target
+    // beside the fighter is still in front for a fighter that only steps along its line.
+    if (!canTurn || glm::dot(glm::vec3(forward.x, 0, forward.z), glm::vec3(to.x, 0, to.z)) > -0.1f) {
+        _lookBehindTime = 0;
+        return;
+    }
+    _lookBehindTime += dt;
+    if (_lookBehindTime >= _turnAroundDelay) TurnAround();
+}
+
+void CharacterRagdollController::TurnAround() {
+    engine::Transform* fighter = _jointParts[0]->GetTransform()->GetParent();
+    if (!fighter) return;
+    // Half a turn about the upright through the centre of mass: the whole
+    // body and the frame the balance measures in turn together, so the pose,
+    // the step in progress and the line the fighter walks on are kept; the
+    // frozen axes (yaw, roll along the line) stay the same world axes.
+    const glm::quat turn = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    const glm::vec3 pivot(_com.x, fighter->GetPosition().y, _com.z);
+    fighter->SetPositionAndRotation(pivot + turn * (fighter->GetPosition() - pivot), glm::normalize(turn * fighter->GetRotation()));
+    // The upper body's joint to the world holds the turned pose from now on.
+    JointOf(0)->TurnRest(turn, pivot);
+    if (_constraints != engine::RigidbodyConstraints::None) {
+        BodyOf(0)->SetConstraints(WorldConstraints());
+        BodyOf(1)->SetConstraints(WorldConstraints());
+    }
+    ComputeCenterOfMass();
+    _lookBehindTime = 0;
+    ++_turnsAround;
 }
 
 void CharacterRagdollController::StepLeg(bool forwards, int up, int low, int other) {

@@ -73,6 +73,33 @@ public:
     /// Receives the steering pushes; the root part's body when empty.
     engine::Rigidbody* _mainBody = nullptr;
 
+    /// Game seconds the opponent (LookTarget) may stay behind the fighter
+    /// before it turns round to face it (0.2..0.5); negative (the default):
+    /// never turns.
+    /// Yaw is frozen so that the fighters face each other along one line;
+    /// without the turn, fighters that walked past each other fought the air
+    /// and walked off the edge.
+    float _turnAroundDelay = -1;
+
+    /// A clinch: the fighter's root and its LookTarget closer than this over
+    /// the floor, m (torsos pressed together are 0.2..0.4 apart; 0: never).
+    float _clinchDistance = 0;
+    /// Game seconds a clinch may last before the fighter shoves itself off.
+    float _clinchSeconds = 1;
+    /// The shove: an impulse on the main body away from the LookTarget,
+    /// N*s (a push, not a hit: it never knocks out; 50 on each of two
+    /// pressed fighters parts them to about 0.8 m).
+    float _clinchPushApart = 0;
+
+    /// How far the upper arms (joint parts 2 and 3) swing with the steps, as
+    /// raw x of their targets about the rest pose: the arm opposite the
+    /// stepping leg forwards, the other back (0.1..0.3; 0: arms hang still).
+    /// Not while an attack, the rifle pose or a fall holds the arms.
+    float _armSwing = 0;
+    /// The head (joint part 12, when there is one) nods towards the
+    /// LookTarget's head at this rate, 1/s (0: it keeps its rest pose).
+    float _headLookRate = 0;
+
     engine::Transform* LookTarget = nullptr;
 
     void Initialize();
@@ -122,6 +149,10 @@ public:
     bool IsFalling() const { return _falling; }
     bool IsStepRight() const { return _stepR; }
     bool IsStepLeft() const { return _stepL; }
+    /// Times the fighter shoved itself out of a clinch.
+    int ClinchPushes() const { return _clinchPushes; }
+    /// Times the fighter turned round to face its LookTarget.
+    int TurnsAround() const { return _turnsAround; }
     /// World centre of mass of parts 0..11 at the last frame.
     glm::vec3 CenterOfMass() const { return _com; }
     const std::vector<AprPartSavedInfo>& PartSavedInfos() const { return _partSavedInfos; }
@@ -146,6 +177,11 @@ private:
     void StepLeg(bool forwards, int up, int low, int other);
     void ReturnLeg(int up, int low, const glm::quat& restUp, const glm::quat& restLow);
     void CancelRecovery();
+    void FaceLookTarget(float dt);
+    void TurnAround();
+    void PushApartFromClinch(float dt);
+    void SwingArms(float dt);
+    void LookAtTarget(float dt);
     void CharacterBaseOnOnRifleWeaponChanged(bool isRifle);
     void HealthComponentOnOnDamage(const DamageInfo& info);
 
@@ -171,5 +207,11 @@ private:
     double _balanceClock = 0;
     long long _balancePasses = 0;
     bool _initialized = false;
+    /// Game seconds the LookTarget has been behind without a break.
+    float _lookBehindTime = 0;
+    int _turnsAround = 0;
+    /// Game seconds of the current clinch.
+    float _clinchTime = 0;
+    int _clinchPushes = 0;
     CharacterBase* _subscribedCharacter = nullptr;
 };

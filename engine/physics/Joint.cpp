@@ -46,6 +46,13 @@ void Joint::RefreshParams() {
     }
 }
 
+void Joint::TurnRest(const glm::quat& turn, const glm::vec3& pivot) {
+    if (_connectedBody || !_restCaptured) return; // relative, or not yet taken: nothing to turn
+    _restRelative = glm::normalize(turn * _restRelative);
+    _connectedAnchor = pivot + turn * (_connectedAnchor - pivot);
+    MarkChanged();
+}
+
 void Joint::SetConnectedBody(Rigidbody* body) {
     if (_connectedBody == body) return;
     _connectedBody = body;

@@ -54,6 +54,12 @@ public:
     float GetBreakTorque() const { return _breakTorque; }
     void SetBreakTorque(float torque) { _breakTorque = torque; }
 
+    /// Turns the rest pose by a world rotation about `pivot`, as when the
+    /// body and what it is tied to were turned together: a joint to the world
+    /// turns its world frame along (its drives then hold the turned pose);
+    /// a joint between two bodies keeps its rest, which is relative.
+    void TurnRest(const glm::quat& turn, const glm::vec3& pivot);
+
     /// Distance between the two anchors in world space, m: how far the solver
     /// is from holding the joint together (0 for a perfect joint).
     float GetAnchorGap() const;

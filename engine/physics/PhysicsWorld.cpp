@@ -12,6 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/JointConstraint.h"
+#include "engine/physics/bullet/SeparatedPairSkip.h"
+#include "engine/physics/bullet/StepSolver.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -159,8 +161,9 @@ struct PhysicsWorld::Impl {
     PhysicsSettings settings;
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<bullet::SeparatedPairSkip> pairSkip;
     std::unique_ptr<btDbvtBroadphase> broadphase;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<bullet::StepSolver> solver;
     std::unique_ptr<StepWorld> world;
     Filter filter;
     std::unique_ptr<btEmptyShape> emptyShape;
@@ -189,8 +192,9 @@ struct PhysicsWorld::Impl {
         pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
         config = std::make_unique<btDefaultCollisionConfiguration>(pools);
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+        pairSkip = std::make_unique<bullet::SeparatedPairSkip>(*config, *dispatcher);
         broadphase = std::make_unique<btDbvtBroadphase>();
-        solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+        solver = std::make_unique<bullet::StepSolver>();
         world = std::make_unique<StepWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get(), this);
         filter.owner = this;
         world->getPairCache()->setOverlapFilterCallback(&filter);
@@ -858,11 +862,19 @@ struct PhysicsWorld::Impl {
     }
 
     /// Closes what the velocity solve left open at joints, parents first
-    /// (joints in creation order), a few passes.
+    /// (joints in creation order), a few passes; a pass that moves nothing
+    /// ends them, since every later one would find the same.
     void ProjectJoints() {
-        for (int pass = 0; pass < settings.jointProjectionPasses; ++pass)
+        for (int pass = 0; pass < settings.jointProjectionPasses; ++pass) {
+            bool anyMoved = false;
             for (Joint* j : joints)
-                if (j->_constraint && j->_constraint->isEnabled()) j->_constraint->ProjectPositions();
+                if (j->_constraint && j->_constraint->isEnabled()) {
+                    bool moved = false;
+                    j->_constraint->ProjectPositions(&moved);
+                    anyMoved |= moved;
+                }
+            if (!anyMoved) break;
+        }
     }
 
     void BreakJoints() {

@@ -48,7 +48,9 @@ TEST_F(RagdollTest, SetUpSavesTheRestPoseFreezesTheUpperBodyAndSeparatesArmsFrom
         EXPECT_EQ(saved[i].AngularXDrive, joint->GetAngularXDrive()) << i;
         EXPECT_EQ(saved[i].AngularYZDrive, joint->GetAngularYZDrive()) << i;
     }
-    auto frozen = engine::RigidbodyConstraints::FreezeRotationY | engine::RigidbodyConstraints::FreezeRotationZ;
+    // The fighter faces +z: its own axes are the world's.
+    auto frozen = ragdoll->_constraints;
+    EXPECT_TRUE(engine::HasFlags(frozen, engine::RigidbodyConstraints::FreezeRotationY)); // yaw: it faces along its line
     EXPECT_EQ(ragdoll->_jointParts[0]->Rigidbody()->GetConstraints(), frozen);
     EXPECT_EQ(ragdoll->_jointParts[1]->Rigidbody()->GetConstraints(), frozen);
     EXPECT_EQ(ragdoll->_jointParts[2]->Rigidbody()->GetConstraints(), engine::RigidbodyConstraints::None);
@@ -100,7 +102,8 @@ TEST_F(RagdollTest, LevelWithTheFeetNeitherWalksAndTheRootLeansBackUpright) {
 }
 
 struct BalanceCase {
-    float dz;
+    /// The centre's lead over both feet: dz m plus this many _fallFactor.
+    float dz, fallFactors;
     bool forward, backward, falling;
 };
 
@@ -110,7 +113,7 @@ TEST_P(RagdollBalance, TheCentreAgainstBothFeetDecidesTheWalkAndTheFall) {
     const BalanceCase& c = GetParam();
     ASSERT_TRUE(Spawn());
     Freeze();
-    Pose(c.dz);
+    Pose(c.dz + c.fallFactors * ragdoll->_fallFactor);
     Frames(2);
     EXPECT_EQ(ragdoll->IsWalkingForward(), c.forward);
     EXPECT_EQ(ragdoll->IsWalkingBackward(), c.backward);
@@ -121,12 +124,12 @@ TEST_P(RagdollBalance, TheCentreAgainstBothFeetDecidesTheWalkAndTheFall) {
     EXPECT_EQ(body->GetAngularYZDrive().positionDamper, c.falling ? 0 : 100);
 }
 
-// The fighter's _fallFactor is 0.25: falling forwards past 0.25 m ahead of
-// both feet, backwards past 0.45 m behind them.
+// Falling forwards past _fallFactor ahead of both feet, backwards past
+// _fallFactor + 0.2 m behind them.
 INSTANTIATE_TEST_SUITE_P(Cases, RagdollBalance,
-                         ::testing::Values(BalanceCase{0.1f, true, false, false}, BalanceCase{-0.1f, false, true, false},
-                                           BalanceCase{0.3f, true, false, true}, BalanceCase{-0.3f, false, true, false},
-                                           BalanceCase{-0.5f, false, true, true}));
+                         ::testing::Values(BalanceCase{0.1f, 0, true, false, false}, BalanceCase{-0.1f, 0, false, true, false},
+                                           BalanceCase{0.05f, 1, true, false, true}, BalanceCase{-0.15f, -1, false, true, false},
+                                           BalanceCase{-0.25f, -1, false, true, true}));
 
 TEST_F(RagdollTest, WalkingBackLeansTheRootTowardsMinusPointOne) {
     ASSERT_TRUE(Spawn());
@@ -140,12 +143,13 @@ TEST_F(RagdollTest, WalkingForwardsTheRearFootStepsFirstByTheGaitsAmounts) {
     ASSERT_TRUE(Spawn());
     Freeze();
     Pose(0.2f, -0.05f, 0.05f); // ahead of both feet, the right one behind
+    const float hip = TargetX(4), knee = TargetX(5), otherHip = TargetX(7); // the rest pose
     Step(); // the balance sees it and the gait takes its first step
     EXPECT_TRUE(ragdoll->IsStepRight());
     EXPECT_FALSE(ragdoll->IsStepLeft());
-    EXPECT_FLOAT_EQ(TargetX(4), 0.07f);
-    EXPECT_NEAR(TargetX(5), 0.01f - 0.08f, 1e-5f); // the knee's rest is 0.01
-    EXPECT_LT(TargetX(7), 0);                   // the other hip pushes back
+    EXPECT_FLOAT_EQ(TargetX(4), hip + 0.07f);
+    EXPECT_NEAR(TargetX(5), knee - 0.08f, 1e-5f);
+    EXPECT_LT(TargetX(7), otherHip); // the other hip pushes back
     // The step lasts _timeStep, then the left one follows.
     int steps = static_cast<int>(ragdoll->_timeStep / engine::Time::FixedDeltaTime());
     Step(steps);
@@ -159,20 +163,22 @@ TEST_F(RagdollTest, WalkingBackTheFrontFootStepsFirstBendingOnlyItsKnee) {
     ASSERT_TRUE(Spawn());
     Freeze();
     Pose(-0.2f, 0.05f, -0.05f); // behind both feet, the right one in front
+    const float hip = TargetX(4), knee = TargetX(5), otherHip = TargetX(7);
     Step();
     EXPECT_TRUE(ragdoll->IsStepRight());
-    EXPECT_FLOAT_EQ(TargetX(4), 0);
-    EXPECT_NEAR(TargetX(5), 0.01f - 0.12f, 1e-5f);
-    EXPECT_GT(TargetX(7), 0);
+    EXPECT_FLOAT_EQ(TargetX(4), hip);
+    EXPECT_NEAR(TargetX(5), knee - 0.12f, 1e-5f);
+    EXPECT_GT(TargetX(7), otherHip);
 }
 
 TEST_F(RagdollTest, FallingMakesTheStepsFiveTimesLarger) {
     ASSERT_TRUE(Spawn());
     Freeze();
-    Pose(0.35f, -0.05f, 0.05f);
+    Pose(ragdoll->_fallFactor + 0.1f, -0.05f, 0.05f);
+    const float hip = TargetX(4);
     Step();
     ASSERT_TRUE(ragdoll->IsFalling());
-    EXPECT_FLOAT_EQ(TargetX(4), 0.35f);
+    EXPECT_FLOAT_EQ(TargetX(4), hip + 0.35f);
 }
 
 TEST_F(RagdollTest, ASunkBodyGoesLimpAtTheWaistAndBendsAnArmToGetUp) {

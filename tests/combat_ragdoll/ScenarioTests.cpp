@@ -4,6 +4,7 @@
 #include "EngineProbes.h"
 
 #include "lab/FighterLab.h"
+#include "lab/FighterPushSurvey.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,15 @@ void Stands(const FighterLabReport& r) {
     EXPECT_TRUE(r.Hits.empty());
     EXPECT_TRUE(r.LimpIntervals.empty());
 }
+
+/// Left alone for a minute it stands its ground: under 0.2 m over the floor
+/// and under 10 steps (it used to wander 1.2 m in 80 steps).
+void StandsStill(const FighterLabReport& r) {
+    Stands(r);
+    EXPECT_LT(r.Drift, 0.2);
+    EXPECT_LT(r.StepsRight + r.StepsLeft, 10) << r.StepSequence;
+}
+
 
 /// At least 1 m/s along the facing (sign: forwards or back), right and left
 /// steps alternating: a leg may start twice in a row in at most a fifth of the steps.
@@ -121,7 +131,7 @@ void Assembled(const FighterLabReport&) {}
 
 std::vector<ScenarioCase> Cases() {
     std::vector<ScenarioCase> cases;
-    for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) cases.push_back({"Idle", seed, false, false, Stands});
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) cases.push_back({"Idle", seed, false, false, StandsStill});
     // The duel levels place their fighters facing along x.
     for (uint64_t seed : {1, 2, 3}) cases.push_back({"IdleFacingX", seed, false, true, Stands});
     for (uint64_t seed : {1, 2}) cases.push_back({"PushForwardFacingX", seed, false, true, [](const FighterLabReport& r) { Walks(r, 1); }});
@@ -154,5 +164,40 @@ std::vector<ScenarioCase> Cases() {
 INSTANTIATE_TEST_SUITE_P(Lab, Scenario, ::testing::ValuesIn(Cases()), [](const auto& info) {
     return info.param.name + "_" + std::to_string(info.param.seed);
 });
+
+/// A shove to the torso of 70 N*s (350 N held 0.2 s), from each of eight
+/// horizontal directions, while standing and while walking: the fighter
+/// stays on its feet.
+class Push : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Push, ASeventyNewtonSecondShoveFromAnyDirectionLeavesTheFighterStanding) {
+    auto scenario = FighterScenario::Load(GetParam());
+    ASSERT_TRUE(scenario);
+    ASSERT_EQ(scenario->Pushes.size(), 1u);
+    ScenarioOptions options;
+    options.Scenario = GetParam();
+    for (int i = 0; i < 8; ++i) {
+        bool failed = false;
+        EXPECT_TRUE(SurvivesPush(*scenario, options, 45.0f * i, 70, &failed)) << GetParam() << " pushed towards " << 45 * i << " degrees";
+        EXPECT_FALSE(failed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lab, Push, ::testing::Values("PushStanding", "PushWalking"));
+
+TEST(PushStanding, ThePushIsGivenAsTheHeldForceItNames) {
+    // Pushed straight back with 70 N*s, the fighter (about 61 kg) is sent
+    // back at about 1.1 m/s and ends well behind where it would have been.
+    auto scenario = FighterScenario::Load("PushStanding");
+    ASSERT_TRUE(scenario);
+    FighterScenario calm = *scenario;
+    calm.Pushes.clear();
+    auto along = [](const FighterScenario& s) {
+        FighterLab lab(s, ScenarioOptions{});
+        EXPECT_TRUE(lab.Start());
+        return lab.Run().DistanceAlongFacing;
+    };
+    EXPECT_GT(along(calm) - along(*scenario), 0.15);
+}
 
 } // namespace

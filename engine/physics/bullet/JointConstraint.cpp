@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::bullet {
 namespace {
@@ -54,6 +55,31 @@ btQuaternion JointConstraint::ClampToLimits(const btQuaternion& target, bool lim
     return swingQ * btQuaternion(btVector3(1, 0, 0), twist);
 }
 
+const btQuaternion& JointConstraint::ClampedTarget(bool limX, bool limY, bool limZ) {
+    const JointConstraintParams& p = _params;
+    ClampCache& c = _clamp;
+    // Bitwise-equal inputs (signed zeros told apart) give the same output,
+    // so the cached one is exact.
+    auto bits = [](btScalar a, btScalar b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto same = [&](const btQuaternion& x, const btQuaternion& y) {
+        return bits(x.x(), y.x()) && bits(x.y(), y.y()) && bits(x.z(), y.z()) && bits(x.w(), y.w());
+    };
+    if (!c.valid || c.limX != limX || c.limY != limY || c.limZ != limZ || !bits(c.lowTwist, p.lowTwist) || !bits(c.highTwist, p.highTwist) ||
+        !bits(c.swingY, p.swingY) || !bits(c.swingZ, p.swingZ) || !same(c.target, p.target)) {
+        c.valid = true;
+        c.limX = limX;
+        c.limY = limY;
+        c.limZ = limZ;
+        c.lowTwist = p.lowTwist;
+        c.highTwist = p.highTwist;
+        c.swingY = p.swingY;
+        c.swingZ = p.swingZ;
+        c.target = p.target;
+        c.clamped = ClampToLimits(p.target, limX, limY, limZ);
+    }
+    return c.clamped;
+}
+
 JointConstraint::JointConstraint(btRigidBody& a, btRigidBody& b, const JointConstraintParams& params)
     : btTypedConstraint(MAX_CONSTRAINT_TYPE, a, b), _params(params) {}
 
@@ -102,7 +128,8 @@ void Turn(btTransform& t, const btVector3& angle) {
 }
 } // namespace
 
-btScalar JointConstraint::ProjectPositions() {
+btScalar JointConstraint::ProjectPositions(bool* movedOut) {
+    if (movedOut) *movedOut = false;
     const JointConstraintParams& p = _params;
     btRigidBody& a = m_rbA;
     btRigidBody& b = m_rbB;
@@ -183,6 +210,7 @@ btScalar JointConstraint::ProjectPositions() {
     if (moved) {
         if (wA > 0) a.setCenterOfMassTransform(tA);
         if (wB > 0) b.setCenterOfMassTransform(tB);
+        if (movedOut) *movedOut = wA > 0 || wB > 0;
     }
     btVector3 left = a.getCenterOfMassTransform()(p.frameA.getOrigin()) - b.getCenterOfMassTransform()(p.frameB.getOrigin());
     return lockedAxes > 0 ? left.length() : 0;
@@ -223,7 +251,7 @@ void JointConstraint::getInfo1(btConstraintInfo1* info) {
         bool driveYZ = !(lockY && lockZ) && p.driveYZ.Active();
         if (driveX || driveYZ) {
             btQuaternion target = p.target;
-            if (limX || limY || limZ) target = ClampToLimits(target, limX, limY, limZ);
+            if (limX || limY || limZ) target = ClampedTarget(limX, limY, limZ);
             btVector3 togo;
             btScalar twistToGo = SwingTwist(rel.inverse() * target, togo);
             if (driveX) AddAngular(twistAxis, -twistToGo, -Inf, Inf, RowKind::Drive, &p.driveX);

@@ -78,8 +78,10 @@ public:
     /// linear axes meet again and a fully locked rotation is restored. The
     /// velocity solver works on a linear model, so fast spins open joints by
     /// their curvature; this closes them without touching velocities.
-    /// Returns the anchor gap left, m.
-    btScalar ProjectPositions();
+    /// Returns the anchor gap left, m; `moved` (when given) tells whether
+    /// either body was moved. A pass over all joints that moves nothing
+    /// leaves the same state for the next, so callers stop there.
+    btScalar ProjectPositions(bool* moved = nullptr);
 
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
@@ -104,7 +106,19 @@ private:
     btQuaternion ClampToLimits(const btQuaternion& target, bool limX, bool limY, bool limZ) const;
     void AddAngular(const btVector3& axis, btScalar error, btScalar lo, btScalar hi, RowKind kind, const DriveParams* drive);
 
+    /// ClampToLimits for the last target and limits seen: drive targets
+    /// often stay put for many steps, and the clamp costs three swing-twist
+    /// splits.
+    struct ClampCache {
+        bool valid = false;
+        bool limX = false, limY = false, limZ = false;
+        btScalar lowTwist = 0, highTwist = 0, swingY = 0, swingZ = 0;
+        btQuaternion target, clamped;
+    };
+    const btQuaternion& ClampedTarget(bool limX, bool limY, bool limZ);
+
     JointConstraintParams _params;
+    ClampCache _clamp;
     Row _rows[12];
     int _rowCount = 0;
     btScalar _lastGap = 0;
