@@ -1,1 +1,1 @@
-// Compiles the precompiled header that every test program shares (see ragdoll_test).
+// Compiles the precompiled headers that the test programs share (see ragdoll_test).
