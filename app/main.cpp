@@ -10,6 +10,7 @@
 #include "lab/ReplayRecorder.h"
 #include "lab/ReplayClock.h"
 #include "lab/StateHash.h"
+#include "lab/WindowFrameReport.h"
 #include "lab/TuningOverlay.h"
 #include "lab/FighterLab.h"
 #include "core/states/GameStateManager.h"
@@ -294,6 +295,16 @@ int main(int argc, char** argv) {
                                   {"hashesMatched", player->HashesMatched()},
                                   {"differsAtFrame", player->Failed() ? nlohmann::json(player->FailedFrame()) : nlohmann::json(nullptr)}};
         });
+
+    // Draw calls and state changes per frame, and the frames that built a level.
+    std::unique_ptr<WindowFrameReport> windowFrames;
+    if (window->HasGraphics() && !options.reportFile.empty()) {
+        windowFrames = std::make_unique<WindowFrameReport>(window->GetRenderSystem());
+        engine.AddFrameListener([&](long long) {
+            windowFrames->OnFrame(CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance()->LevelsStarted() : 0);
+        });
+        engine.AddReportSection("render", [&] { return windowFrames->Report(); });
+    }
 
     // The last frame's own pixels (UI included) go to the screenshot as it is presented.
     bool screenshotTaken = false;

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 ENGINE_REGISTER(CameraFramingStatistics)
 
@@ -24,6 +26,8 @@ bool Inside(const glm::vec3& v, const glm::vec4& safe) {
     return v.z > 0 && v.x >= safe.x && v.x <= safe.z && v.y >= safe.y && v.y <= safe.w;
 }
 const glm::vec4 kWholeScreen{0, 0, 1, 1};
+// A fighter's size against the standard one: its ragdoll's scale.
+float SizeOf(const engine::Transform* t) { return std::abs(t->GetLossyScale().y); }
 } // namespace
 
 void CameraFramingStatistics::MeasureFatality(Level& level) {
@@ -31,20 +35,22 @@ void CameraFramingStatistics::MeasureFatality(Level& level) {
     engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
     if (!camera) return;
     // Roots: the finishing figures' (their feet lifted to a fighter's root
-    // height) once the sequence plays, else the fighters'.
-    std::vector<glm::vec3> roots;
-    for (FatalityCharacter* figure : level.GetComponentsInChildren<FatalityCharacter>())
-        roots.push_back(figure->GetTransform()->GetPosition() + glm::vec3(0, DuelFraming::kFeetBelow, 0));
+    // height) once the sequence plays, else the fighters'; each with its size.
+    std::vector<std::pair<glm::vec3, float>> roots;
+    for (FatalityCharacter* figure : level.GetComponentsInChildren<FatalityCharacter>()) {
+        float scale = SizeOf(figure->GetTransform());
+        roots.push_back({figure->GetTransform()->GetPosition() + glm::vec3(0, DuelFraming::kFeetBelow * scale, 0), scale});
+    }
     if (roots.empty()) {
         engine::Transform* player = level.PlayerRagdollRoot();
         engine::Transform* enemy = level.EnemyRagdollRoot();
         if (!player || !enemy) return;
-        roots = {player->GetPosition(), enemy->GetPosition()};
+        roots = {{player->GetPosition(), SizeOf(player)}, {enemy->GetPosition(), SizeOf(enemy)}};
     }
     ++_fatalityFrames;
     bool all = true;
-    for (const glm::vec3& root : roots)
-        for (const glm::vec3& p : {DuelFraming::Top(root), DuelFraming::Bottom(root)})
+    for (const auto& [root, scale] : roots)
+        for (const glm::vec3& p : {DuelFraming::Top(root, scale), DuelFraming::Bottom(root, scale)})
             all = all && Inside(camera->WorldToViewportPoint(p), kWholeScreen);
     _fatalityShown += all;
 }
@@ -70,7 +76,8 @@ void CameraFramingStatistics::LateUpdate() {
     ++_frames;
     bool framed = true;
     for (engine::Transform* fighter : {player, enemy})
-        for (const glm::vec3& point : {DuelFraming::Top(fighter->GetPosition()), DuelFraming::Bottom(fighter->GetPosition())})
+        for (const glm::vec3& point : {DuelFraming::Top(fighter->GetPosition(), SizeOf(fighter)),
+                                       DuelFraming::Bottom(fighter->GetPosition(), SizeOf(fighter))})
             framed = framed && Inside(camera->WorldToViewportPoint(point), target->_safeFrame);
     _framed += framed;
     glm::vec3 p = camera->WorldToViewportPoint(player->GetPosition());

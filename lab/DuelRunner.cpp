@@ -305,8 +305,11 @@ private:
         }
         if (away) _result.FacingAwaySeconds += dt;
         glm::vec3 between = fighters[1]->CenterPoint()->GetPosition() - fighters[0]->CenterPoint()->GetPosition();
-        _clinch = std::hypot(between.x, between.z) < 1.0f ? _clinch + dt : 0;
+        const float apart = std::hypot(between.x, between.z);
+        _clinch = apart < 1.0f ? _clinch + dt : 0;
+        _press = apart < 0.45f ? _press + dt : 0;
         _result.LongestClinch = std::max(_result.LongestClinch, _clinch);
+        _result.LongestPress = std::max(_result.LongestPress, _press);
     }
 
     void Trace(double gap, const engine::Joint* widest) {
@@ -372,7 +375,7 @@ private:
     int _weaponsHeld = 0;
     CharacterBase* _killedByZone = nullptr;
     double _startTime = 0;
-    double _clinch = 0;
+    double _clinch = 0, _press = 0;
     int _startSteps = 0;
 };
 
@@ -406,6 +409,7 @@ nlohmann::json DuelResult::ToJson() const {
             {"leftArena", LeftArena},
             {"facingAwaySeconds", std::round(FacingAwaySeconds * 1000) / 1000},
             {"longestClinch", std::round(LongestClinch * 1000) / 1000},
+            {"longestPress", std::round(LongestPress * 1000) / 1000},
             {"errors", Errors},
             {"frames", Frames},
             {"physicsSteps", PhysicsSteps},
@@ -436,6 +440,7 @@ DuelResult DuelResult::FromJson(const nlohmann::json& j) {
     d.LeftArena = j.value("leftArena", false);
     d.FacingAwaySeconds = j.value("facingAwaySeconds", 0.0);
     d.LongestClinch = j.value("longestClinch", 0.0);
+    d.LongestPress = j.value("longestPress", 0.0);
     d.Errors = j.value("errors", 0);
     d.Frames = j.value("frames", 0ll);
     d.PhysicsSteps = j.value("physicsSteps", 0ll);
@@ -459,7 +464,7 @@ DuelResult RunHeadlessDuel(const DuelRunOptions& options, uint64_t seed) {
 nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRunOptions& options) {
     std::vector<double> decidedSeconds;
     int ran = 0, decided = 0, mismatches = 0, nan = 0, leftArena = 0, errors = 0, gapsOver2cm = 0;
-    double largestGap = 0, facingAway = 0, longestClinch = 0;
+    double largestGap = 0, facingAway = 0, longestClinch = 0, longestPress = 0;
     int duelsFacingAway = 0;
     long long melee = 0, knife = 0, pellet = 0, knockOuts = 0;
     std::map<std::string, int> losers, causes, weapons;
@@ -483,6 +488,7 @@ nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRu
         facingAway += d.FacingAwaySeconds;
         if (d.FacingAwaySeconds > 0) ++duelsFacingAway;
         longestClinch = std::max(longestClinch, d.LongestClinch);
+        longestPress = std::max(longestPress, d.LongestPress);
         melee += d.MeleeHits;
         knife += d.KnifeHits;
         pellet += d.PelletHits;
@@ -521,7 +527,8 @@ nlohmann::json SummarizeDuels(const std::vector<DuelResult>& duels, const DuelRu
             {"stance",
              {{"duelsWithAFighterFacingAway", duelsFacingAway},
               {"facingAwaySeconds", std::round(facingAway * 10) / 10},
-              {"longestClinch", std::round(longestClinch * 100) / 100}}},
+              {"longestClinch", std::round(longestClinch * 100) / 100},
+              {"longestPress", std::round(longestPress * 100) / 100}}},
             {"checks",
              {{"damageMismatches", mismatches},
               {"duelsWithNaN", nan},

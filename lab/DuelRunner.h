@@ -87,6 +87,8 @@ struct DuelResult {
     /// Longest run of game seconds with the two fighters' roots closer than
     /// 1 m over the floor (a clinch).
     double LongestClinch = 0;
+    /// The same with the roots closer than 0.45 m: torsos pressed together.
+    double LongestPress = 0;
     int Errors = 0;
     long long Frames = 0;
     long long PhysicsSteps = 0;

@@ -21,40 +21,47 @@ import sys
 # Designer values of the balance and of the body (tuned with the fighter lab).
 TUNING = {
     # CharacterRagdollController
-    "yDownVelocity": 0.42,     # m/s
-    "timeStep": 0.34,          # s per leg step
-    "fallFactor": 0.25,        # m
-    "idleForce": 185.0,        # N of steering
+    "yDownVelocity": 0.444,    # m/s
+    "timeStep": 0.35,          # s per leg step
+    "fallFactor": 0.341,       # m (past 0.4 a fighter lying down no longer counts as falling and the stand-up push barely lifts it)
+    "idleForce": 202.523,      # N of steering
     "standUpForce": 5.0,       # N*s per push while fallen
     "fallDuration": 1.0,       # s of a knock-out
     "speedOfRotateToNormal": 6.0,
-    "turnAroundDelay": -1.0,   # s the opponent may stay behind before the fighter turns round; < 0 never
+    "turnAroundDelay": 0.3,    # s the opponent may stay behind before the fighter turns round; < 0 never
+    "clinchDistance": 0.45,    # m between the roots: torsos pressed together
+    "clinchSeconds": 1.0,      # s of a clinch before both shove off
+    "clinchPushApart": 50.0,   # N*s of the shove
+    "armSwing": 0.2,           # raw x the upper arms swing with the steps
+    "headLookRate": 6.0,       # 1/s the head nods towards the opponent's
     # drives: [spring, damper]
-    "rootDrive": [1830.0, 165.0],
+    "rootDrive": [2493.4, 173.359],
     "bodyDrive": [1000.0, 0.0],
     "bodyDriveYZ": [300.0, 100.0],
-    "hipDrive": [3000.0, 58.0],
-    "kneeDrive": [2140.0, 92.0],
+    "hipDrive": [1676.018, 58.149],
+    "kneeDrive": [2368.217, 112.452],
     "ankleDrive": [250.0, 24.0],
     "shoulderDrive": [300.0, 30.0],
     "elbowDrive": [300.0, 30.0],
     "wristDrive": [100.0, 10.0],
     "neckDrive": [300.0, 30.0],
     # rest pose: raw x of the joint target rotations (0 = straight)
-    "kneeRestX": 0.01,
+    "kneeRestX": 0.081,
     "hipRestX": 0.0,
     # fighting stance: raw x of the hip targets that put the left foot ahead
     # and the right one behind (the feet's spread in depth is the room the
     # centre of mass sways in without a step), and of the ankles that keep the
     # soles flat
-    "stanceX": 0.0,
-    "stanceAnkleX": 0.0,
+    "stanceX": 0.043,
+    "stanceAnkleX": 0.024,
     "elbowRestX": 0.0,
     # bodies
     "angularDrag": 0.05,
-    "drag": 0.5,
-    "footFriction": 0.83,
-    "constraints": ["FreezeRotationY", "FreezeRotationZ"],
+    "drag": 0.901,
+    "footFriction": 1.2,
+    # yaw and roll frozen, and the sideways slide: the fighters stay on the
+    # line they face each other along (off it they could not reach each other)
+    "constraints": ["FreezeRotationY", "FreezeRotationZ", "FreezePositionX"],
 }
 
 # Parts in the index order of the ragdoll's _jointParts, then head and hands.
@@ -279,6 +286,11 @@ def fighter(variant, t):
             "_standUpForce": t["standUpForce"],
             "_fallDuration": t["fallDuration"],
             "_turnAroundDelay": t["turnAroundDelay"],
+            "_clinchDistance": t["clinchDistance"],
+            "_clinchSeconds": t["clinchSeconds"],
+            "_clinchPushApart": t["clinchPushApart"],
+            "_armSwing": t["armSwing"],
+            "_headLookRate": t["headLookRate"],
         }},
         {"type": "AutoDamageController", "fields": {"_character": {"ref": "."}}},
         {"type": "HealthComponent", "fields": {"_startHealth": 10, "_character": {"ref": "."}, "_damageDuration": 0.5,
@@ -300,6 +312,40 @@ def fighter(variant, t):
     }
 
 
+# The bosses' fighter: the enemy's body built larger. Every part, joint and
+# reach grows with the scale; masses grow with its square and the joints'
+# drives with its cube, so the larger body is no puppet: it walks at the
+# standard fighter's pace (with masses and drives kept the autoplay bot beat
+# it in 35% of boss duels, 47% against a standard-sized boss; scaled so, 43%).
+BOSS = {"scale": 1.25, "massPower": 2, "drivePower": 3, "startHealth": 10}
+
+
+def boss_of(enemy):
+    s = BOSS["scale"]
+    mass, drives = s ** BOSS["massPower"], s ** BOSS["drivePower"]
+    boss = {"name": "BossFighter", "comment": enemy["comment"], "scale": [s] * 3,
+            "components": copy.deepcopy(enemy["components"]), "children": copy.deepcopy(enemy["children"])}
+
+    def grow(components):
+        for c in components:
+            f = c["fields"]
+            if c["type"] == "Rigidbody":
+                f["mass"] = round(f["mass"] * mass, 4)
+            elif c["type"] == "ConfigurableJoint":
+                for key in ("angularXDrive", "angularYZDrive"):
+                    f[key] = {k: round(v * drives, 3) for k, v in f[key].items()}
+            elif c["type"] == "CharacterRagdollController":
+                for key in ("_idleForce", "_standUpForce"):
+                    f[key] = round(f[key] * mass, 3)
+            elif c["type"] == "HealthComponent":
+                f["_startHealth"] = BOSS["startHealth"]
+
+    grow(boss["components"])
+    for child in boss["children"]:
+        grow(child.get("components", []))
+    return boss
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -319,9 +365,11 @@ def main():
         print(json.dumps(t, indent=2))
         return
     os.makedirs(args.out, exist_ok=True)
-    for variant, name in (("player", "PlayerFighter"), ("enemy", "EnemyFighter")):
+    templates = {"PlayerFighter": fighter("player", t), "EnemyFighter": fighter("enemy", t)}
+    templates["BossFighter"] = boss_of(templates["EnemyFighter"])
+    for name, template in templates.items():
         with open(os.path.join(args.out, name + ".json"), "w") as f:
-            json.dump(fighter(variant, t), f, indent=1)
+            json.dump(template, f, indent=1)
             f.write("\n")
 
 

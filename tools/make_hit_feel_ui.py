@@ -54,7 +54,7 @@ def main():
     safe = next(c for c in screen["children"] if c["name"] == "Safe")
     safe["children"] = [c for c in safe["children"] if c["name"] not in NAMES] + [impact_word()]
     screen["components"] = [c for c in screen["components"] if c["type"] not in NAMES] + [
-        {"type": "SlowMotionVignette", "fields": {"_image": {"ref": "SlowMotionVignette"}, "_maxAlpha": 0.8,
+        {"type": "SlowMotionVignette", "fields": {"_image": {"ref": "SlowMotionVignette"}, "_maxAlpha": 0.92,
                                                   "_fullAtScale": 0.3, "_fadeSpeed": 10}},
         {"type": "ImpactWord", "fields": {"_word": {"ref": "Safe/ImpactWord"}, "_wordKeys": WORD_KEYS,
                                           "_showSeconds": 0.8, "_popScale": 1.8, "_popShare": 0.18}}]

@@ -107,9 +107,10 @@ ENEMY_SKINS = [
     ("thug", "City thug", look(Torso="#D6402F", Legs="#2B3245"), {"Hat": "Cap"}),
     ("bandit", "Desert bandit", look(Torso=mat("#C8A874", "stripes", 2.0), Legs="#6B4E2E", Foot="#3A2A1E"),
      {"Hat": "HeadWrap", "Mouth": "Scarf"}),
+    # The bosses': a crown, gold pads and a red cape, apart from every other look.
     ("champion", "Champion", look(Torso="#15151A", Legs=mat("#15151A", "stripes", 2.0), Foot="#E8B830",
                                   Gloves=mat("#E8B830", None, 1, 0.9)),
-     {"Hat": "Crown", "GloveRight": "BoxingGloveBlack", "GloveLeft": "BoxingGloveBlack"}),
+     {"Hat": "Crown", "Cape": "ChampionMantle", "GloveRight": "BoxingGloveBlack", "GloveLeft": "BoxingGloveBlack"}),
 ]
 
 # Deep links: key (the link's exact value), the skin they grant.
@@ -163,6 +164,10 @@ ACCESSORIES = {
                      piece("Crest", mesh("Box", size=[0.025, 0.09, 0.2]), "Red", (0, 0.16, -0.01))],
     "ShoulderPads": [piece("PadR", mesh("Sphere", radius=0.085), "Silver", (0.2, 0.2, 0)),
                      piece("PadL", mesh("Sphere", radius=0.085), "Silver", (-0.2, 0.2, 0))],
+    # Hung from the torso (its box is 0.36 x 0.5 x 0.2): the cape behind it, down to the thighs.
+    "ChampionMantle": [piece("PadR", mesh("Sphere", radius=0.095), "Gold", (0.2, 0.21, 0)),
+                       piece("PadL", mesh("Sphere", radius=0.095), "Gold", (-0.2, 0.21, 0)),
+                       piece("Cape", mesh("Box", size=[0.4, 0.72, 0.025]), "Red", (0, -0.1, -0.118), (-4, 0, 0))],
     "ClownNose": [piece("Nose", mesh("Sphere", radius=0.035), "RedNose", (0, -0.01, 0.125))],
     "ClownHat": [piece("Cone", mesh("Cylinder", radius=0.05, height=0.16), "Red", (0.02, 0.19, 0), (0, 0, -12)),
                  piece("Pompom", mesh("Sphere", radius=0.03), "White", (0.04, 0.28, 0))],

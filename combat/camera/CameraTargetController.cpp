@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 ENGINE_REGISTER(CameraTargetController)
 
@@ -26,6 +27,7 @@ void CameraTargetController::Reflect(engine::Reflector<CameraTargetController>& 
         .Field("_frameFighters", &CameraTargetController::_frameFighters)
         .Field("_safeFrame", &CameraTargetController::_safeFrame)
         .Field("_resultSafeFrame", &CameraTargetController::_resultSafeFrame)
+        .Field("_dialSafeFrame", &CameraTargetController::_dialSafeFrame)
         .Field("_framingMargin", &CameraTargetController::_framingMargin)
         .Field("_outOfShotHeight", &CameraTargetController::_outOfShotHeight)
         .Field("_minPullBack", &CameraTargetController::_minPullBack)
@@ -119,14 +121,19 @@ void CameraTargetController::UpdateTarget() {
         FollowPoint(player->GetPosition(), level->PlayerForward(), enemy->GetPosition(), _minDistance, &_distance));
 }
 
-int CameraTargetController::ShotFighters(glm::vec3& a, glm::vec3& b) const {
+int CameraTargetController::ShotFighters(glm::vec3& a, glm::vec3& b, float* scaleA, float* scaleB) const {
     ICameraTargetLevel* level = DuelLevel();
     engine::Transform* player = level ? level->PlayerRagdollRoot() : nullptr;
     engine::Transform* enemy = level ? level->EnemyRagdollRoot() : nullptr;
     bool playerIn = player && player->GetPosition().y > _outOfShotHeight;
     bool enemyIn = enemy && enemy->GetPosition().y > _outOfShotHeight;
-    a = playerIn ? player->GetPosition() : enemyIn ? enemy->GetPosition() : glm::vec3(0);
-    b = enemyIn ? enemy->GetPosition() : a;
+    engine::Transform* first = playerIn ? player : enemyIn ? enemy : nullptr;
+    engine::Transform* second = enemyIn ? enemy : first;
+    a = first ? first->GetPosition() : glm::vec3(0);
+    b = second ? second->GetPosition() : a;
+    // A fighter's size is its ragdoll's scale (a boss is built larger).
+    if (scaleA) *scaleA = first ? std::abs(first->GetLossyScale().y) : 1.0f;
+    if (scaleB) *scaleB = second ? std::abs(second->GetLossyScale().y) : 1.0f;
     return int(playerIn) + int(enemyIn);
 }
 
@@ -134,12 +141,13 @@ float CameraTargetController::FitPullBack(const glm::vec4& safe) const {
     CameraController* rig = LevelCamera();
     engine::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
     glm::vec3 a, b;
+    float scaleA = 1, scaleB = 1;
     // A held shot frames the figures standing at the follow point instead.
-    std::vector<glm::vec3> figures;
+    std::vector<HeldShotFigure> figures;
     ICameraTargetLevel* level = DuelLevel();
     bool held = level && level->IsShotHeld();
     if (held) figures = level->HeldShotFigures();
-    bool fighters = !held && ShotFighters(a, b) > 0;
+    bool fighters = !held && ShotFighters(a, b, &scaleA, &scaleB) > 0;
     if (!camera || camera->IsOrthographic() || (!fighters && figures.empty())) return rig ? rig->AdditionalPositionOffset() : 0;
     // The pose the rig heads for without any pull-back.
     glm::quat rotation = rig->TargetRotation();
@@ -148,11 +156,13 @@ float CameraTargetController::FitPullBack(const glm::vec4& safe) const {
     glm::vec3 right = rotation * glm::vec3(1, 0, 0);
     std::vector<glm::vec3> points;
     if (fighters) {
-        DuelFraming::AddFighterPoints(a, right, points);
-        DuelFraming::AddFighterPoints(b, right, points);
+        DuelFraming::AddFighterPoints(a, right, points, scaleA);
+        DuelFraming::AddFighterPoints(b, right, points, scaleB);
     }
     // A standing figure's root is where a fighter's feet are.
-    for (const glm::vec3& feet : figures) DuelFraming::AddFighterPoints(feet + glm::vec3(0, DuelFraming::kFeetBelow, 0), right, points);
+    for (const HeldShotFigure& figure : figures)
+        DuelFraming::AddFighterPoints(figure.Feet + glm::vec3(0, DuelFraming::kFeetBelow * figure.Scale, 0), right, points,
+                                      figure.Scale);
     glm::vec4 inner = safe + glm::vec4(_framingMargin, _framingMargin, -_framingMargin, -_framingMargin);
     float need = DuelFraming::PullBackToFit(position, rotation, camera->GetFieldOfView(), camera->Aspect(), inner, points);
     return engine::Math::Clamp(need, _minPullBack, _maxPullBack);
@@ -173,7 +183,9 @@ void CameraTargetController::UpdateFraming(float dt) {
         rig->SetAdditionalPositionOffset(_pullBack);
         return;
     }
-    bool finished = (_level.Get() && _level->CurrentState() == CommonLevelState::Finished) || level->IsFightOver();
+    bool levelFinished = _level.Get() && _level->CurrentState() == CommonLevelState::Finished;
+    bool dial = !levelFinished && level->IsFightOver();
+    bool finished = levelFinished || dial;
     glm::vec3 player, enemy;
     // The side is kept once the fight is over (the result shot and the boss's
     // dial do not swing) and while a fighter has fallen out of the shot.
@@ -186,7 +198,7 @@ void CameraTargetController::UpdateFraming(float dt) {
     _orbitAngle = DuelFraming::EaseAngle(_orbitAngle, _targetOrbitAngle, _orbitSpeed, realDt);
     rig->OrbitAngle = _orbitAngle;
     UpdateTarget();
-    _framingPullBack = FitPullBack(finished ? _resultSafeFrame : _safeFrame);
+    _framingPullBack = FitPullBack(dial ? _dialSafeFrame : finished ? _resultSafeFrame : _safeFrame);
     if (_isStartActive) {
         _time += dt;
         float t = _startMovementDuration > 0 ? _time / _startMovementDuration : 1.0f;

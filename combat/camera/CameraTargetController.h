@@ -12,8 +12,8 @@
 // what is attached here faces the same way), and the pull-back is what keeps
 // both fighters inside _safeFrame at the screen's aspect ratio, coming out
 // quickly and easing in slowly (a clinch closes in). Once the fight is decided
-// (the boss's dial, the result screens) the side stays and _resultSafeFrame is
-// used; while the level holds the shot (a finishing sequence, whose figures
+// the side stays, and _dialSafeFrame frames the boss's grading dial,
+// _resultSafeFrame the result screens; while the level holds the shot (a finishing sequence, whose figures
 // stand at this point) the point stays and the distance shows the figures.
 #include "combat/camera/IFullInititable.h"
 
@@ -54,6 +54,9 @@ public:
     glm::vec4 _safeFrame{0.1f, 0.2f, 0.9f, 0.8f};
     /// The same on the result screens (between the title and the buttons).
     glm::vec4 _resultSafeFrame{0.2f, 0.25f, 0.8f, 0.58f};
+    /// The same under the boss's grading dial, from the decisive blow until
+    /// the grade's outcome (between its meter and its title).
+    glm::vec4 _dialSafeFrame{0.2f, 0.25f, 0.8f, 0.58f};
     /// Viewport units the framing keeps inside the safe frames, so the rig's
     /// easing and a fighter's sudden fall stay within them.
     float _framingMargin = 0.04f;
@@ -109,8 +112,8 @@ private:
     void UpdateTarget();
     void UpdateFraming(float dt);
     /// The ragdoll roots the shot frames (a and b the same when one fighter
-    /// has fallen out of it); returns how many are in the shot.
-    int ShotFighters(glm::vec3& a, glm::vec3& b) const;
+    /// has fallen out of it) and the fighters' sizes; returns how many are in the shot.
+    int ShotFighters(glm::vec3& a, glm::vec3& b, float* scaleA = nullptr, float* scaleB = nullptr) const;
     /// The pull-back that fits both fighters in `safe` for the rig's pose.
     float FitPullBack(const glm::vec4& safe) const;
     ICameraTargetLevel* DuelLevel() const;

@@ -44,16 +44,16 @@ float DuelFraming::PullBackToFit(const glm::vec3& cameraPosition, const glm::qua
     return need;
 }
 
-glm::vec3 DuelFraming::Top(const glm::vec3& root) { return root + glm::vec3(0, kHeadAbove, 0); }
+glm::vec3 DuelFraming::Top(const glm::vec3& root, float scale) { return root + glm::vec3(0, kHeadAbove * scale, 0); }
 
-glm::vec3 DuelFraming::Bottom(const glm::vec3& root) {
-    float y = root.y > 0 ? std::max(root.y - kFeetBelow, 0.0f) : root.y - 0.3f;
+glm::vec3 DuelFraming::Bottom(const glm::vec3& root, float scale) {
+    float y = root.y > 0 ? std::max(root.y - kFeetBelow * scale, 0.0f) : root.y - 0.3f * scale;
     return {root.x, y, root.z};
 }
 
-void DuelFraming::AddFighterPoints(const glm::vec3& root, const glm::vec3& right, std::vector<glm::vec3>& out) {
-    glm::vec3 side = right * kHalfWidth;
-    for (const glm::vec3& p : {Top(root), Bottom(root)}) {
+void DuelFraming::AddFighterPoints(const glm::vec3& root, const glm::vec3& right, std::vector<glm::vec3>& out, float scale) {
+    glm::vec3 side = right * (kHalfWidth * scale);
+    for (const glm::vec3& p : {Top(root, scale), Bottom(root, scale)}) {
         out.push_back(p + side);
         out.push_back(p - side);
     }

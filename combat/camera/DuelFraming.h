@@ -30,13 +30,14 @@ struct DuelFraming {
     /// The top of a fighter's head and its lowest point for its ragdoll root:
     /// the soles of a standing fighter, the floor under a fallen one (its
     /// soles cannot be lower), a little under the root once it is off the
-    /// floor's edge and falling.
-    static glm::vec3 Top(const glm::vec3& root);
-    static glm::vec3 Bottom(const glm::vec3& root);
+    /// floor's edge and falling. `scale` is the fighter's size against the
+    /// standard one (a boss: 1.25), whose measures are below.
+    static glm::vec3 Top(const glm::vec3& root, float scale = 1);
+    static glm::vec3 Bottom(const glm::vec3& root, float scale = 1);
 
     /// The points of a fighter the shot keeps in view: Top and Bottom, a
     /// shoulder's width either side along the view's `right`. Appended to `out`.
-    static void AddFighterPoints(const glm::vec3& root, const glm::vec3& right, std::vector<glm::vec3>& out);
+    static void AddFighterPoints(const glm::vec3& root, const glm::vec3& right, std::vector<glm::vec3>& out, float scale = 1);
 
     /// Eases an angle (degrees) towards a target the short way round, by
     /// the share `rate` x dt of the remaining turn (clamped to 1).

@@ -10,6 +10,14 @@ namespace engine {
 class Transform;
 }
 
+/// A figure a held shot must show whole.
+struct HeldShotFigure {
+    /// World position of its feet.
+    glm::vec3 Feet{0.0f};
+    /// Its size against a standard fighter (1; a boss is larger).
+    float Scale = 1;
+};
+
 class ICameraTargetLevel {
 public:
     virtual ~ICameraTargetLevel() = default;
@@ -24,6 +32,6 @@ public:
     virtual bool IsFightOver() const { return false; }
     /// The follow point holds still (a finishing sequence stands where it looks).
     virtual bool IsShotHeld() const { return false; }
-    /// While the shot is held: the feet of the figures it must show.
-    virtual std::vector<glm::vec3> HeldShotFigures() const { return {}; }
+    /// While the shot is held: the figures it must show.
+    virtual std::vector<HeldShotFigure> HeldShotFigures() const { return {}; }
 };

@@ -7,6 +7,7 @@
 #include "core/bootstrap/BehaviourUtils.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 #include <map>
@@ -28,6 +29,8 @@ CharacterBase* FatalityCharacter::SourceCharacter() const {
 int FatalityCharacter::Dress() {
     CharacterBase* source = SourceCharacter();
     if (!source) return 0;
+    // A boss is built larger than its figure's template: the figure grows with it.
+    GetTransform()->SetLocalScale(source->GetTransform()->GetLocalScale());
     std::map<std::string, engine::Renderer*> looks;
     for (engine::Renderer* r : source->GetComponentsInChildren<engine::Renderer>(true))
         looks.emplace(r->GetSceneObject()->GetName(), r); // the first of a name wins, as a path search would

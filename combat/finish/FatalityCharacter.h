@@ -4,8 +4,9 @@
 // the sequence shows the duel's own fighters in their skins: each renderer
 // of the figure takes the materials of the fighter's renderer on the object
 // of the same name ("Torso", "Face", ...), and the skin's accessories hang
-// from the figure's parts of the names the fighter's hang from. Outside a
-// duel the figure keeps its own look.
+// from the figure's parts of the names the fighter's hang from; the figure
+// takes the fighter's scale too (a boss is larger). Outside a duel the
+// figure keeps its own look.
 #include "combat/characters/CharacterTeam.h"
 
 #include "engine/core/Component.h"

@@ -1,5 +1,7 @@
 #include "combat/ragdoll/CharacterRagdollController.h"
 
+#include "combat/attack/CharacterAttackController.h"
+#include "combat/bots/CharacterCombat.h"
 #include "combat/characters/CharacterBase.h"
 #include "combat/characters/CharacterPartEntity.h"
 #include "combat/characters/HealthComponent.h"
@@ -17,6 +19,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -38,7 +41,12 @@ void CharacterRagdollController::Reflect(engine::Reflector<CharacterRagdollContr
         .Field("_standUpForce", &CharacterRagdollController::_standUpForce)
         .Field("_fallDuration", &CharacterRagdollController::_fallDuration)
         .Field("_mainBody", &CharacterRagdollController::_mainBody)
-        .Field("_turnAroundDelay", &CharacterRagdollController::_turnAroundDelay);
+        .Field("_turnAroundDelay", &CharacterRagdollController::_turnAroundDelay)
+        .Field("_clinchDistance", &CharacterRagdollController::_clinchDistance)
+        .Field("_clinchSeconds", &CharacterRagdollController::_clinchSeconds)
+        .Field("_clinchPushApart", &CharacterRagdollController::_clinchPushApart)
+        .Field("_armSwing", &CharacterRagdollController::_armSwing)
+        .Field("_headLookRate", &CharacterRagdollController::_headLookRate);
 }
 
 namespace {
@@ -376,7 +384,67 @@ void CharacterRagdollController::FixedUpdate() {
             BalancePass();
         }
     FaceLookTarget(engine::Time::DeltaTime());
+    PushApartFromClinch(engine::Time::DeltaTime());
     LegsMoving();
+    SwingArms(engine::Time::DeltaTime());
+    LookAtTarget(engine::Time::DeltaTime());
+}
+
+void CharacterRagdollController::SwingArms(float dt) {
+    if (_armSwing <= 0 || _isRagdollActive || _isKilled || _fall) return;
+    if (_character && _character->IsRifle()) return;
+    // The attack clip owns the arms while it plays.
+    if (CharacterAttackController* attack = _character ? CharacterCombat::AttackController(_character) : nullptr)
+        if (attack->IsAttacking()) return;
+    // A right step forwards brings the left arm forwards; a step back, back.
+    float swing = 0;
+    if (!_falling && (_walkF || _walkB)) swing = (_stepR ? 1.0f : _stepL ? -1.0f : 0.0f) * (_walkF ? 1.0f : -1.0f) * _armSwing;
+    const int arms[2] = {2, 3};     // right, left upper arm
+    const float side[2] = {-1, 1};  // the right arm goes back with a right step
+    for (int i = 0; i < 2; ++i) {
+        engine::ConfigurableJoint* arm = JointOf(arms[i]);
+        const glm::quat rest = _partSavedInfos[static_cast<size_t>(arms[i])].TargetRotation;
+        glm::quat want = rest;
+        want.x += side[i] * swing;
+        arm->SetTargetRotation(engine::Math::NLerp(arm->GetTargetRotation(), want, std::min(1.0f, 8 * dt)));
+    }
+}
+
+void CharacterRagdollController::LookAtTarget(float dt) {
+    constexpr size_t kHead = 12;
+    if (_headLookRate <= 0 || !LookTarget || _isRagdollActive || _isKilled || _jointParts.size() <= kHead || !_jointParts[kHead]) return;
+    engine::ConfigurableJoint* neck = _jointParts[kHead]->ConfigurableJoint();
+    if (!neck) return;
+    // The opponent's head sits about 0.4 m above its centre point.
+    glm::vec3 eye = _jointParts[kHead]->GetTransform()->GetPosition();
+    glm::vec3 to = LookTarget->GetPosition() + glm::vec3(0, 0.4f, 0) - eye;
+    float pitch = std::atan2(to.y, std::max(0.3f, std::hypot(to.x, to.z)));
+    pitch = std::clamp(pitch, -0.6f, 0.6f);
+    // A nod is a turn about the neck's x axis; +x tips the head back.
+    glm::quat want = _partSavedInfos[kHead].TargetRotation;
+    want.x += std::sin(pitch / 2);
+    neck->SetTargetRotation(engine::Math::NLerp(neck->GetTargetRotation(), want, std::min(1.0f, _headLookRate * dt)));
+}
+
+void CharacterRagdollController::PushApartFromClinch(float dt) {
+    engine::Transform* root = Root();
+    glm::vec3 away = LookTarget && root ? root->GetPosition() - LookTarget->GetPosition() : glm::vec3(0.0f);
+    away.y = 0;
+    // Only a fighter on its feet shoves; a limp one is just held.
+    bool clinched = LookTarget && root && _clinchDistance > 0 && !_isRagdollActive && !_isKilled &&
+                    glm::length(away) < _clinchDistance;
+    if (!clinched) {
+        _clinchTime = 0;
+        return;
+    }
+    _clinchTime += dt;
+    if (_clinchTime < _clinchSeconds) return;
+    // Straight back along its own line when the two stand on top of each other.
+    glm::vec3 back = -glm::vec3(root->Forward().x, 0, root->Forward().z);
+    glm::vec3 direction = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::length(back) > 1e-3f ? glm::normalize(back) : back;
+    AddForce(direction * _clinchPushApart);
+    _clinchTime = 0;
+    ++_clinchPushes;
 }
 
 void CharacterRagdollController::FaceLookTarget(float dt) {

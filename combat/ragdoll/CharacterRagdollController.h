@@ -81,6 +81,25 @@ public:
     /// and walked off the edge.
     float _turnAroundDelay = -1;
 
+    /// A clinch: the fighter's root and its LookTarget closer than this over
+    /// the floor, m (torsos pressed together are 0.2..0.4 apart; 0: never).
+    float _clinchDistance = 0;
+    /// Game seconds a clinch may last before the fighter shoves itself off.
+    float _clinchSeconds = 1;
+    /// The shove: an impulse on the main body away from the LookTarget,
+    /// N*s (a push, not a hit: it never knocks out; 50 on each of two
+    /// pressed fighters parts them to about 0.8 m).
+    float _clinchPushApart = 0;
+
+    /// How far the upper arms (joint parts 2 and 3) swing with the steps, as
+    /// raw x of their targets about the rest pose: the arm opposite the
+    /// stepping leg forwards, the other back (0.1..0.3; 0: arms hang still).
+    /// Not while an attack, the rifle pose or a fall holds the arms.
+    float _armSwing = 0;
+    /// The head (joint part 12, when there is one) nods towards the
+    /// LookTarget's head at this rate, 1/s (0: it keeps its rest pose).
+    float _headLookRate = 0;
+
     engine::Transform* LookTarget = nullptr;
 
     void Initialize();
@@ -130,6 +149,8 @@ public:
     bool IsFalling() const { return _falling; }
     bool IsStepRight() const { return _stepR; }
     bool IsStepLeft() const { return _stepL; }
+    /// Times the fighter shoved itself out of a clinch.
+    int ClinchPushes() const { return _clinchPushes; }
     /// Times the fighter turned round to face its LookTarget.
     int TurnsAround() const { return _turnsAround; }
     /// World centre of mass of parts 0..11 at the last frame.
@@ -158,6 +179,9 @@ private:
     void CancelRecovery();
     void FaceLookTarget(float dt);
     void TurnAround();
+    void PushApartFromClinch(float dt);
+    void SwingArms(float dt);
+    void LookAtTarget(float dt);
     void CharacterBaseOnOnRifleWeaponChanged(bool isRifle);
     void HealthComponentOnOnDamage(const DamageInfo& info);
 
@@ -186,5 +210,8 @@ private:
     /// Game seconds the LookTarget has been behind without a break.
     float _lookBehindTime = 0;
     int _turnsAround = 0;
+    /// Game seconds of the current clinch.
+    float _clinchTime = 0;
+    int _clinchPushes = 0;
     CharacterBase* _subscribedCharacter = nullptr;
 };

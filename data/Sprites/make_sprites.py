@@ -128,12 +128,15 @@ def star(size, outline=0):
 
 
 def vignette(w, h):
-    """Dark at the screen's rim, clear in the middle (the slow motion's frame)."""
+    """Dark at the screen's rim, clear in the middle (the slow motion's frame):
+    measured to the edges' midpoints, so the sides darken as well as the
+    corners (0.8 of full at the middle of an edge)."""
     def pixel(x, y):
         dx = (x + 0.5) / w * 2 - 1
         dy = (y + 0.5) / h * 2 - 1
-        d = min(1.0, math.sqrt(dx * dx + dy * dy) / math.sqrt(2))
-        a = max(0.0, (d - 0.45) / 0.55) ** 1.6
+        d = math.sqrt(dx * dx + dy * dy)
+        t = min(1.0, max(0.0, (d - 0.38) / 0.85))
+        a = t * t * (3 - 2 * t)
         return (0, 0, 0, int(round(255 * a)))
     return pixel
 

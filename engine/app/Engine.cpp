@@ -78,9 +78,13 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_en
     TweenManager::Clear();
     _runtime->AddHook(Phase::Tween, [] { TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     _frames = std::make_unique<FixedFrameSource>(_config.frameSeconds);
+    // The sound device opens after the first frame is shown: opening it (or
+    // finding there is none) can take a tenth of a second. Sounds started
+    // before then play once it is open.
     AudioBackendSettings audio;
-    audio.backend = _config.headless ? AudioBackendKind::Null : AudioBackendKind::Device;
+    audio.backend = AudioBackendKind::Null;
     AudioSystem::Start(audio);
+    _audioDevicePending = !_config.headless;
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 }
@@ -122,6 +126,12 @@ int Engine::Run(long long frames) {
         _runtime->Tick(dt);
         _frames->EndFrame();
         if (g_firstFrameMs < 0) g_firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - g_programStart).count();
+        if (_audioDevicePending) {
+            _audioDevicePending = false;
+            AudioBackendSettings audio;
+            audio.backend = AudioBackendKind::Device;
+            AudioSystem::Start(audio);
+        }
         ++_framesRun;
         for (auto& l : _frameListeners) l(_framesRun);
     }

@@ -9,7 +9,9 @@
 //   engine.WriteReport("r.json");
 //
 // Headless runs step a fixed real time per frame and never sleep, so a run
-// is the same for the same seed and inputs. A window back end paces frames
+// is the same for the same seed and inputs; they have no sound device. A
+// windowed run opens the device after its first frame (sounds started
+// before then play from then on). A window back end paces frames
 // on the wall clock instead (SetFrameSource).
 #include "engine/app/FrameTimes.h"
 #include "engine/core/Runtime.h"
@@ -112,6 +114,8 @@ private:
     bool _quitRequested = false;
     int _exitCode = 0;
     bool _shutDown = false;
+    /// A windowed run opens the sound device after its first frame.
+    bool _audioDevicePending = false;
     Engine* _previous = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/OverlayDraw.h"
@@ -69,9 +70,18 @@ struct DrawItem {
     glm::mat4 model;
     SubMesh sub;
     float distance;
+    Bounds bounds; ///< world space
 };
 
 glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+Bounds WorldBounds(const Mesh& mesh, const glm::mat4& model) {
+    Bounds local = mesh.GetBounds();
+    glm::vec3 extents(0);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) extents[i] += std::abs(model[j][i]) * local.extents[j];
+    return {glm::vec3(model * glm::vec4(local.center, 1)), extents};
+}
 glm::vec4 Rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 GLuint CompileShader(GLenum type, const std::string& source, const char* name) {
@@ -135,10 +145,16 @@ struct GlRenderer::Impl {
     int shadowSize = 1024;
     bool cheapShadows = false;
     int allocatedShadowSize = 0;
+    float renderScale = 1;
+    // The smaller buffer the cameras draw into when renderScale < 1.
+    GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<SpriteVertex> sprites;
     RenderStats* stats = nullptr;
+    // What is bound now, so that binding it again costs nothing (0: unknown).
+    GLuint boundProgram = 0, boundTexture = 0;
 
     // Per camera.
     glm::mat4 viewProj{1};
@@ -150,11 +166,14 @@ struct GlRenderer::Impl {
     glm::vec4 fog{0};
 
     bool Init();
+    void Use(const Program& p);
+    void ForgetBindings() { boundProgram = boundTexture = 0; }
     void Release();
     void FreeReleased();
     GpuMesh* Upload(const Mesh& mesh);
     GLuint Bind(const std::shared_ptr<Texture>& texture);
     void EnsureShadowMap();
+    bool EnsureSceneBuffer(int width, int height);
     void ShadowPass(const Camera& camera, const std::vector<DrawItem>& casters);
     void DrawSurface(const DrawItem& item, bool transparentPass);
     void DrawSky(const Camera& camera, const Material& sky);
@@ -163,7 +182,7 @@ struct GlRenderer::Impl {
     void DrawOverlay(int width, int height);
     void FlushSprites(GLenum mode);
     void SetFogUniforms(Program& p, bool additive);
-    void RenderCamera(Camera& camera, int width, int height, GLint targetFbo);
+    void RenderCamera(Camera& camera, glm::vec2 scale, GLint targetFbo);
 };
 
 bool GlRenderer::Impl::Init() {
@@ -195,6 +214,13 @@ bool GlRenderer::Impl::Init() {
     return true;
 }
 
+void GlRenderer::Impl::Use(const Program& p) {
+    if (boundProgram == p.id) return;
+    glUseProgram(p.id);
+    boundProgram = p.id;
+    ++stats->programChanges;
+}
+
 void GlRenderer::Impl::EnsureShadowMap() {
     int size = std::max(1, shadowSize);
     if (shadowTex && allocatedShadowSize == size) return;
@@ -202,6 +228,8 @@ void GlRenderer::Impl::EnsureShadowMap() {
         glGenTextures(1, &shadowTex);
         glGenFramebuffers(1, &shadowFbo);
     }
+    // Unit 1 is the shadow map's own, so unit 0's texture stays bound.
+    glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -210,6 +238,7 @@ void GlRenderer::Impl::EnsureShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -223,6 +252,35 @@ void GlRenderer::Impl::EnsureShadowMap() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     allocatedShadowSize = size;
+}
+
+bool GlRenderer::Impl::EnsureSceneBuffer(int width, int height) {
+    if (sceneFbo && sceneWidth == width && sceneHeight == height) return true;
+    if (!sceneFbo) {
+        glGenFramebuffers(1, &sceneFbo);
+        glGenRenderbuffers(1, &sceneColor);
+        glGenRenderbuffers(1, &sceneDepth);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete) {
+        Log::Warning("The scaled scene buffer is incomplete; drawing at full resolution");
+        renderScale = 1;
+        return false;
+    }
+    sceneWidth = width;
+    sceneHeight = height;
+    return true;
 }
 
 void GlRenderer::Impl::Release() {
@@ -241,6 +299,9 @@ void GlRenderer::Impl::Release() {
     glDeleteBuffers(1, &spriteVbo);
     if (shadowTex) glDeleteTextures(1, &shadowTex);
     if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+    if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+    if (sceneColor) glDeleteRenderbuffers(1, &sceneColor);
+    if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
 }
 
 void GlRenderer::Impl::FreeReleased() {
@@ -294,6 +355,7 @@ GpuMesh* GlRenderer::Impl::Upload(const Mesh& mesh) {
 GLuint GlRenderer::Impl::Bind(const std::shared_ptr<Texture>& texture) {
     const std::shared_ptr<Texture>& t = texture && !texture->GetImage().IsEmpty() ? texture : Texture::White();
     GpuTexture& g = textures[t->Uid()];
+    glActiveTexture(GL_TEXTURE0);
     if (!g.id || g.version != t->Version()) {
         if (!g.id) glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
@@ -308,9 +370,13 @@ GLuint GlRenderer::Impl::Bind(const std::shared_ptr<Texture>& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         g.version = t->Version();
+        boundTexture = 0;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.id);
+    if (boundTexture != g.id) {
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        boundTexture = g.id;
+        ++stats->textureChanges;
+    }
     return g.id;
 }
 
@@ -351,15 +417,18 @@ void GlRenderer::Impl::ShadowPass(const Camera& camera, const std::vector<DrawIt
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    glUseProgram(shadow.id);
+    Use(shadow);
     shadow.Mat4("u_lightViewProj", lightViewProj);
+    Frustum light(lightViewProj);
     for (const DrawItem& item : casters) {
+        if (!light.Intersects(item.bounds)) continue;
         GpuMesh* g = Upload(*item.mesh);
         shadow.Mat4("u_model", item.model);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.sub.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(item.sub.firstIndex) * sizeof(uint32_t)));
         ++stats->drawCalls;
+        ++stats->shadowDrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsOn = true;
@@ -372,6 +441,7 @@ void GlRenderer::Impl::DrawSurface(const DrawItem& item, bool transparentPass) {
     const Material& m = *item.material;
     GpuMesh* g = Upload(*item.mesh);
     Program& p = surface;
+    Use(p);
     p.Mat4("u_model", item.model);
     p.Mat3("u_normalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
     p.Vec4("u_uvTransform", glm::vec4(m._textureScale, m._textureOffset));
@@ -398,7 +468,7 @@ void GlRenderer::Impl::DrawSurface(const DrawItem& item, bool transparentPass) {
 }
 
 void GlRenderer::Impl::DrawSky(const Camera& camera, const Material& m) {
-    glUseProgram(sky.id);
+    Use(sky);
     sky.Mat4("u_invViewProj", glm::inverse(viewProj));
     sky.Vec3("u_cameraPos", cameraPos);
     sky.Vec3("u_top", Rgb(m._skyTopColor));
@@ -462,7 +532,7 @@ void GlRenderer::Impl::DrawParticles(const ParticleSystem& ps, const Camera& cam
         sprites.insert(sprites.end(), {v0, v1, v2, v0, v2, v3});
     }
     stats->particles += static_cast<int>(items.size());
-    glUseProgram(sprite.id);
+    Use(sprite);
     sprite.Mat4("u_viewProj", viewProj);
     sprite.Vec3("u_cameraPos", cameraPos);
     sprite.Float("u_alphaCutoff", m._renderMode == RenderMode::Cutout ? m._alphaCutoff : 0.002f);
@@ -485,7 +555,7 @@ void GlRenderer::Impl::DrawLines(bool depthTested) {
     }
     if (sprites.empty()) return;
     stats->debugLines += static_cast<int>(sprites.size() / 2);
-    glUseProgram(sprite.id);
+    Use(sprite);
     sprite.Mat4("u_viewProj", viewProj);
     sprite.Vec3("u_cameraPos", cameraPos);
     sprite.Float("u_alphaCutoff", -1.0f);
@@ -509,7 +579,7 @@ void GlRenderer::Impl::DrawOverlay(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(sprite.id);
+    Use(sprite);
     sprite.Mat4("u_viewProj", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     sprite.Vec3("u_cameraPos", glm::vec3(0));
     sprite.Float("u_alphaCutoff", -1.0f);
@@ -536,13 +606,17 @@ void GlRenderer::Impl::DrawOverlay(int width, int height) {
     glEnable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint targetFbo) {
+void GlRenderer::Impl::RenderCamera(Camera& camera, glm::vec2 scale, GLint targetFbo) {
     ++stats->cameras;
     const Transform* ct = camera.GetTransform();
     cameraPos = ct->GetPosition();
     viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
     glm::vec3 forward = ct->Forward();
 
+    // What lies outside the view is left out here rather than clipped by the
+    // driver after its vertices were shaded; casters are kept for the shadow
+    // pass, which leaves out what lies outside the light's view.
+    Frustum view(viewProj);
     std::vector<DrawItem> opaque, transparent, casters;
     for (const Renderer* r : Renderer::All()) {
         if (!r->IsVisible() || !InLayerMask(r, camera._cullingMask)) continue;
@@ -550,23 +624,31 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint
         const auto& subs = mesh->SubMeshes();
         if (subs.empty()) continue;
         glm::mat4 model = r->GetDrawMatrix();
+        Bounds bounds = WorldBounds(*mesh, model);
+        bool inView = view.Intersects(bounds);
+        if (!inView && !r->_castShadows) {
+            ++stats->culled;
+            continue;
+        }
         float distance = glm::dot(glm::vec3(model[3]) - cameraPos, forward);
         size_t count = std::max<size_t>(1, r->_materials.size());
         for (size_t i = 0; i < count; ++i) {
             const Material* m = i < r->_materials.size() && r->_materials[i] ? r->_materials[i].get() : Material::Default().get();
             if (m->_shader == MaterialShader::Skybox) continue;
-            DrawItem item{r, mesh, m, model, subs[std::min(i, subs.size() - 1)], distance};
-            if (m->IsTransparent()) transparent.push_back(item);
-            else {
-                opaque.push_back(item);
+            DrawItem item{r, mesh, m, model, subs[std::min(i, subs.size() - 1)], distance, bounds};
+            if (m->IsTransparent()) {
+                if (inView) transparent.push_back(item);
+            } else {
+                if (inView) opaque.push_back(item);
                 if (r->_castShadows) casters.push_back(item);
             }
         }
+        if (!inView) ++stats->culled;
     }
     ShadowPass(camera, casters);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(targetFbo));
-    glm::vec4 rect = camera.PixelRect();
+    glm::vec4 rect = camera.PixelRect() * glm::vec4(scale, scale);
     GLint x = static_cast<GLint>(std::lround(rect.x)), y = static_cast<GLint>(std::lround(rect.y));
     GLsizei w = static_cast<GLsizei>(std::lround(rect.z)), h = static_cast<GLsizei>(std::lround(rect.w));
     glViewport(x, y, w, h);
@@ -603,11 +685,11 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glUseProgram(surface.id);
+    Light* sun = Light::Sun();
+    Use(surface);
     surface.Mat4("u_viewProj", viewProj);
     surface.Mat4("u_lightViewProj", lightViewProj);
     surface.Vec3("u_cameraPos", cameraPos);
-    Light* sun = Light::Sun();
     surface.Vec3("u_lightDir", sun ? sun->Direction() : glm::vec3(0, -1, 0));
     surface.Vec3("u_lightColor", sun ? Rgb(sun->_color) * sun->_intensity : glm::vec3(0));
     surface.Vec3("u_ambient", Rgb(RenderSettings::GetAmbientLight()));
@@ -636,7 +718,6 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, int width, int height, GLint
     glDepthMask(GL_FALSE);
     for (const Blend& b : blended) {
         if (b.item) {
-            glUseProgram(surface.id);
             DrawSurface(*b.item, true);
         } else {
             DrawParticles(*b.particles, camera);
@@ -671,11 +752,15 @@ bool GlRenderer::IsEs() const { return _impl->es; }
 
 void GlRenderer::SetShadowMapSize(int texels) { _impl->shadowSize = std::clamp(texels, 0, 8192); }
 void GlRenderer::SetCheapShadowFilter(bool cheap) { _impl->cheapShadows = cheap; }
+void GlRenderer::SetRenderScale(float scale) { _impl->renderScale = std::clamp(scale, 0.25f, 1.0f); }
+float GlRenderer::RenderScale() const { return _impl->renderScale; }
 
 void GlRenderer::RenderFrame(int width, int height) {
-    _stats = RenderStats{};
     Impl& d = *_impl;
     d.FreeReleased();
+    _stats = RenderStats{};
+    // Whatever drew since the last frame (the tuning overlay) bound its own.
+    d.ForgetBindings();
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     auto cameras = Camera::AllCameras();
@@ -684,7 +769,27 @@ void GlRenderer::RenderFrame(int width, int height) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* c : cameras) d.RenderCamera(*c, width, height, target);
+    int sceneWidth = std::max(1, static_cast<int>(std::lround(width * d.renderScale)));
+    int sceneHeight = std::max(1, static_cast<int>(std::lround(height * d.renderScale)));
+    GLint targetSamples = 0;
+    if (d.renderScale < 1 && !cameras.empty()) glGetIntegerv(GL_SAMPLE_BUFFERS, &targetSamples);
+    bool scaled = d.renderScale < 1 && !cameras.empty() && targetSamples == 0 && d.EnsureSceneBuffer(sceneWidth, sceneHeight);
+    if (scaled) {
+        // Parts no camera covers would show the last frame's scene.
+        glBindFramebuffer(GL_FRAMEBUFFER, d.sceneFbo);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, sceneWidth, sceneHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glm::vec2 scale = scaled ? glm::vec2(sceneWidth, sceneHeight) / glm::vec2(width, height) : glm::vec2(1);
+    for (Camera* c : cameras) d.RenderCamera(*c, scale, scaled ? static_cast<GLint>(d.sceneFbo) : target);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        _stats.renderScale = d.renderScale;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     d.DrawOverlay(width, height);
     glBindVertexArray(0);

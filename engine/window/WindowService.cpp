@@ -22,6 +22,7 @@ WindowService::WindowService(Runtime& runtime, const WindowSettings& settings)
         bool software = _window->IsSoftwareRenderer();
         renderer->SetShadowMapSize(software ? std::min(settings.shadowMapSize, settings.softwareShadowMapSize) : settings.shadowMapSize);
         renderer->SetCheapShadowFilter(software);
+        renderer->SetRenderScale(software ? std::min(settings.renderScale, settings.softwareRenderScale) : settings.renderScale);
     }
     // Vsync paces a real window; everything else holds the cap.
     _pacer.SetFrameRate(_window->HasVsync() ? 0 : settings.frameCap);

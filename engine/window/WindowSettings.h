@@ -40,6 +40,12 @@ struct WindowSettings {
     /// The edge used instead on a software rasterizer, which pays for every
     /// shadow texel it clears and fills (its filter is one lookup, not four).
     int softwareShadowMapSize = 1024;
+    /// Share of the window's width and height the 3D scene is drawn at and
+    /// then stretched over the window (the UI stays sharp, at full size):
+    /// 1 on a GPU; on a software rasterizer, whose frame is mostly the cost
+    /// of shading each pixel, 0.75 (56% of the pixels), as phones do.
+    float renderScale = 1;
+    float softwareRenderScale = 0.75f;
 };
 
 } // namespace engine

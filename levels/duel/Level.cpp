@@ -81,10 +81,11 @@ bool Level::IsFightOver() const { return _levelFinishController && _levelFinishC
 
 bool Level::IsShotHeld() const { return _levelFinishController && _levelFinishController->IsSequencePlaying(); }
 
-std::vector<glm::vec3> Level::HeldShotFigures() const {
-    std::vector<glm::vec3> feet;
-    for (FatalityCharacter* figure : GetComponentsInChildren<FatalityCharacter>()) feet.push_back(figure->GetTransform()->GetPosition());
-    return feet;
+std::vector<HeldShotFigure> Level::HeldShotFigures() const {
+    std::vector<HeldShotFigure> figures;
+    for (FatalityCharacter* figure : GetComponentsInChildren<FatalityCharacter>())
+        figures.push_back({figure->GetTransform()->GetPosition(), std::abs(figure->GetTransform()->GetLossyScale().y)});
+    return figures;
 }
 
 bool Level::IsLevelFinished() const {

@@ -90,7 +90,7 @@ public:
     glm::vec3 PlayerForward() const override;
     bool IsFightOver() const override;
     bool IsShotHeld() const override;
-    std::vector<glm::vec3> HeldShotFigures() const override;
+    std::vector<HeldShotFigure> HeldShotFigures() const override;
 
     /// Finished, or a fatality is running.
     bool IsLevelFinished() const override;

@@ -218,8 +218,8 @@ TEST_F(AttackTest, AnAttackPlaysItsClipAndItsEndRestoresTheSavedPose) {
     player->Attack();
     EXPECT_FALSE(Attack(player)->CanAttack);
     EXPECT_TRUE(CharacterCombat::AnimatorController(player)->IsAvailable());
-    Frames(15); // a quarter second in: the arm is thrown forwards
-    EXPECT_GT(shoulder->GetTargetRotation().x, 0.5f);
+    Frames(9); // 0.15 s in: the jab is at full reach (it snaps back after)
+    EXPECT_GT(shoulder->GetTargetRotation().x, 0.8f);
     EXPECT_TRUE(Part(player, "HandR")->CanSendCollisions);
     EXPECT_FALSE(Part(player, "HandL")->CanSendCollisions);
     ASSERT_TRUE(FramesUntil(60, [&] { return finished == 1; }));

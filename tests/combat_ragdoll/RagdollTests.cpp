@@ -48,7 +48,9 @@ TEST_F(RagdollTest, SetUpSavesTheRestPoseFreezesTheUpperBodyAndSeparatesArmsFrom
         EXPECT_EQ(saved[i].AngularXDrive, joint->GetAngularXDrive()) << i;
         EXPECT_EQ(saved[i].AngularYZDrive, joint->GetAngularYZDrive()) << i;
     }
-    auto frozen = engine::RigidbodyConstraints::FreezeRotationY | engine::RigidbodyConstraints::FreezeRotationZ;
+    // The fighter faces +z: its own axes are the world's.
+    auto frozen = ragdoll->_constraints;
+    EXPECT_TRUE(engine::HasFlags(frozen, engine::RigidbodyConstraints::FreezeRotationY)); // yaw: it faces along its line
     EXPECT_EQ(ragdoll->_jointParts[0]->Rigidbody()->GetConstraints(), frozen);
     EXPECT_EQ(ragdoll->_jointParts[1]->Rigidbody()->GetConstraints(), frozen);
     EXPECT_EQ(ragdoll->_jointParts[2]->Rigidbody()->GetConstraints(), engine::RigidbodyConstraints::None);

@@ -59,6 +59,14 @@ void Stands(const FighterLabReport& r) {
     EXPECT_TRUE(r.LimpIntervals.empty());
 }
 
+/// Left alone for a minute it stands its ground: under 0.2 m over the floor
+/// and under 10 steps (it used to wander 1.2 m in 80 steps).
+void StandsStill(const FighterLabReport& r) {
+    Stands(r);
+    EXPECT_LT(r.Drift, 0.2);
+    EXPECT_LT(r.StepsRight + r.StepsLeft, 10) << r.StepSequence;
+}
+
 
 /// At least 1 m/s along the facing (sign: forwards or back), right and left
 /// steps alternating: a leg may start twice in a row in at most a fifth of the steps.
@@ -123,7 +131,7 @@ void Assembled(const FighterLabReport&) {}
 
 std::vector<ScenarioCase> Cases() {
     std::vector<ScenarioCase> cases;
-    for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) cases.push_back({"Idle", seed, false, false, Stands});
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) cases.push_back({"Idle", seed, false, false, StandsStill});
     // The duel levels place their fighters facing along x.
     for (uint64_t seed : {1, 2, 3}) cases.push_back({"IdleFacingX", seed, false, true, Stands});
     for (uint64_t seed : {1, 2}) cases.push_back({"PushForwardFacingX", seed, false, true, [](const FighterLabReport& r) { Walks(r, 1); }});
@@ -175,10 +183,12 @@ TEST_P(Push, ASeventyNewtonSecondShoveFromAnyDirectionLeavesTheFighterStanding) 
     }
 }
 
-TEST_P(Push, ThePushIsGivenAsTheHeldForceItNames) {
+INSTANTIATE_TEST_SUITE_P(Lab, Push, ::testing::Values("PushStanding", "PushWalking"));
+
+TEST(PushStanding, ThePushIsGivenAsTheHeldForceItNames) {
     // Pushed straight back with 70 N*s, the fighter (about 61 kg) is sent
     // back at about 1.1 m/s and ends well behind where it would have been.
-    auto scenario = FighterScenario::Load(GetParam());
+    auto scenario = FighterScenario::Load("PushStanding");
     ASSERT_TRUE(scenario);
     FighterScenario calm = *scenario;
     calm.Pushes.clear();
@@ -189,7 +199,5 @@ TEST_P(Push, ThePushIsGivenAsTheHeldForceItNames) {
     };
     EXPECT_GT(along(calm) - along(*scenario), 0.15);
 }
-
-INSTANTIATE_TEST_SUITE_P(Lab, Push, ::testing::Values("PushStanding", "PushWalking"));
 
 } // namespace

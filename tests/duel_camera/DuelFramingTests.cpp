@@ -22,13 +22,13 @@ public:
     engine::Transform* enemy = nullptr;
     bool held = false;
     bool over = false;
-    std::vector<glm::vec3> figures;
+    std::vector<HeldShotFigure> figures;
     engine::Transform* PlayerRagdollRoot() const override { return player; }
     engine::Transform* EnemyRagdollRoot() const override { return enemy; }
     glm::vec3 PlayerForward() const override { return {1, 0, 0}; }
     bool IsFightOver() const override { return over; }
     bool IsShotHeld() const override { return held; }
-    std::vector<glm::vec3> HeldShotFigures() const override { return figures; }
+    std::vector<HeldShotFigure> HeldShotFigures() const override { return figures; }
 };
 
 const glm::vec4 kSafe{0.1f, 0.2f, 0.9f, 0.8f};
@@ -160,11 +160,12 @@ protected:
         target->Initialize();
     }
 
-    /// Both fighters' head and soles through the rig's real camera.
+    /// Both fighters' head and soles through the rig's real camera, at each one's size.
     bool BothFramed(const glm::vec4& safe) const {
         engine::Camera* camera = rig->CurrentCamera();
         for (engine::Transform* f : {playerRoot, enemyRoot})
-            for (const glm::vec3& p : {DuelFraming::Top(f->GetPosition()), DuelFraming::Bottom(f->GetPosition())})
+            for (const glm::vec3& p : {DuelFraming::Top(f->GetPosition(), f->GetLossyScale().y),
+                                       DuelFraming::Bottom(f->GetPosition(), f->GetLossyScale().y)})
                 if (!Inside(camera->WorldToViewportPoint(p), safe, 0.01f)) return false;
         return true;
     }
@@ -185,10 +186,19 @@ class DuelCameraScreens : public DuelCameraFixture, public ::testing::WithParamI
 
 TEST_P(DuelCameraScreens, BothFightersSettleInsideTheSafeFrameWithThePlayerOnTheLeft) {
     engine::Screen::SetSize(GetParam().width, GetParam().height);
-    for (auto [player, enemy] : {std::pair{glm::vec3(-1.6f, 1.3f, 0), glm::vec3(1.6f, 1.3f, 0)},
-                                 std::pair{glm::vec3(-0.35f, 1.3f, 0.1f), glm::vec3(0.35f, 1.3f, -0.1f)},
-                                 std::pair{glm::vec3(-5, 1.3f, -1), glm::vec3(2, 0.2f, 1.5f)}}) {
+    struct Placing {
+        glm::vec3 player, enemy;
+        float enemySize;
+    };
+    for (auto [player, enemy, size] : {Placing{{-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0}, 1},
+                                       Placing{{-0.35f, 1.3f, 0.1f}, {0.35f, 1.3f, -0.1f}, 1},
+                                       Placing{{-5, 1.3f, -1}, {2, 0.2f, 1.5f}, 1},
+                                       // A boss built larger: its head is higher than a standard fighter's.
+                                       Placing{{-1.2f, 1.3f, 0}, {1.2f, 1.3f * 1.25f, 0}, 1.25f}}) {
         MakeDuel(player, enemy);
+        enemyRoot->SetLocalScale(glm::vec3(size));
+        // No margin: the shot is fitted to the frame's edges, at each fighter's size.
+        target->_framingMargin = 0;
         Frames(240);
         EXPECT_TRUE(BothFramed(kSafe)) << GetParam().width << "x" << GetParam().height << " spread "
                                       << glm::length(enemy - player);
@@ -276,8 +286,11 @@ TEST_F(DuelCameraFixture, AHeldShotStaysPut) {
     EXPECT_FLOAT_EQ(rig->AdditionalPositionOffset(), back);
 }
 
-TEST_F(DuelCameraFixture, TheBossDialKeepsFramingTheFightersFromTheSameSide) {
+TEST_F(DuelCameraFixture, TheBossDialFramesTheFightersInItsOwnFrameFromTheSameSide) {
     MakeDuel({-1.6f, 1.3f, 0}, {1.6f, 1.3f, 0});
+    // The dial's band between its meter and its button, apart from the result screens' frame.
+    target->_dialSafeFrame = {0.2f, 0.36f, 0.8f, 0.71f};
+    target->_resultSafeFrame = {0.05f, 0.05f, 0.95f, 0.95f};
     Frames(240);
     level->over = true;
     // The player still steers in the slow motion and walks past the beaten boss.
@@ -287,7 +300,7 @@ TEST_F(DuelCameraFixture, TheBossDialKeepsFramingTheFightersFromTheSameSide) {
     }
     Frames(120);
     EXPECT_NEAR(target->OrbitAngle(), 0, 1e-3f) << "the dial's shot does not swing round";
-    EXPECT_TRUE(BothFramed(target->_resultSafeFrame));
+    EXPECT_TRUE(BothFramed(target->_dialSafeFrame));
 }
 
 TEST_F(DuelCameraFixture, AHeldShotKeepsItsPointAndPullsBackToShowTheFinishingFigures) {
@@ -295,13 +308,13 @@ TEST_F(DuelCameraFixture, AHeldShotKeepsItsPointAndPullsBackToShowTheFinishingFi
     Frames(240);
     glm::vec3 point = target->GetTransform()->GetPosition();
     // Figures standing wider than the clinch the shot was framed on.
-    level->figures = {point + glm::vec3(-2.5f, 0, 0), point + glm::vec3(2.5f, 0, 0)};
+    level->figures = {{point + glm::vec3(-2.5f, 0, 0)}, {point + glm::vec3(2.5f, 0, 0)}};
     level->held = true;
     Frames(120);
     ExpectNear(target->GetTransform()->GetPosition(), point);
     engine::Camera* camera = rig->CurrentCamera();
-    for (const glm::vec3& feet : level->figures) {
-        glm::vec3 root = feet + glm::vec3(0, DuelFraming::kFeetBelow, 0);
+    for (const HeldShotFigure& figure : level->figures) {
+        glm::vec3 root = figure.Feet + glm::vec3(0, DuelFraming::kFeetBelow, 0);
         EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Top(root)), target->_resultSafeFrame, 0.01f));
         EXPECT_TRUE(Inside(camera->WorldToViewportPoint(DuelFraming::Bottom(root)), target->_resultSafeFrame, 0.01f));
     }

@@ -116,6 +116,7 @@ TEST_F(JointDriveTuning, ADesignersDriveActsAtOnceAndIsWhatAKnockOutRecoversTo) 
     ASSERT_TRUE(Spawn());
     Frames(30);
     engine::ConfigurableJoint* leg = JointOf(4);
+    const float otherHip = JointOf(7)->GetAngularXDrive().positionSpring; // the template's
     const engine::JointDrive x = Drive(1234, 40), yz = Drive(2345, 50);
     ragdoll->SetDesignerDrives(leg, x, yz);
     EXPECT_EQ(leg->GetAngularXDrive(), x);
@@ -133,7 +134,7 @@ TEST_F(JointDriveTuning, ADesignersDriveActsAtOnceAndIsWhatAKnockOutRecoversTo) 
     EXPECT_EQ(leg->GetAngularXDrive(), later);
     EXPECT_EQ(leg->GetAngularYZDrive(), later);
     // The other joints came back to their own drives from the template.
-    EXPECT_EQ(JointOf(7)->GetAngularXDrive().positionSpring, 3000);
+    EXPECT_EQ(JointOf(7)->GetAngularXDrive().positionSpring, otherHip);
 }
 
 TEST_F(JointDriveTuning, WriteBackChangesThePartsNumberInTheTemplateFileOnly) {
@@ -167,7 +168,13 @@ TEST_F(JointDriveTuning, WriteBackChangesThePartsNumberInTheTemplateFileOnly) {
     size_t tail = 0;
     while (tail < edited.size() - head && edited[edited.size() - 1 - tail] == original[original.size() - 1 - tail]) ++tail;
     EXPECT_EQ(edited.substr(head, edited.size() - head - tail), "81.5");
-    EXPECT_EQ(original.substr(head, original.size() - head - tail), "92.0");
+    double damper = 0; // the template's, as its file writes it
+    const nlohmann::json templateJson = nlohmann::json::parse(original);
+    for (const nlohmann::json& child : templateJson["children"])
+        if (child["name"] == "LowerLegL")
+            for (const nlohmann::json& c : child["components"])
+                if (c["type"] == "ConfigurableJoint") damper = c["fields"]["angularYZDrive"]["positionDamper"].get<double>();
+    EXPECT_EQ(std::stod(original.substr(head, original.size() - head - tail)), damper);
 
     nlohmann::json before = nlohmann::json::parse(original), after = nlohmann::json::parse(edited);
     for (nlohmann::json& child : before["children"])

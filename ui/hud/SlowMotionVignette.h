@@ -15,7 +15,7 @@ class SlowMotionVignette : public engine::Component {
 public:
     /// The full-screen frame (its alpha is driven; 0 hides it).
     engine::UiImage* _image = nullptr;
-    /// Alpha at full slow motion (0.6..0.9).
+    /// Alpha at full slow motion (0.6..0.95).
     float _maxAlpha = 0.8f;
     /// Time scale at and below which the frame is at its darkest.
     float _fullAtScale = 0.3f;

@@ -56,6 +56,8 @@ INDICATOR_SWEEP = 0.9
 # x0, y0, x1, y1 from the bottom-left): under the health bars, over the hints;
 # on the result screens between the title and the buttons.
 CAMERA_FRAMING = {"_frameFighters": True, "_safeFrame": [0.1, 0.18, 0.9, 0.69], "_outOfShotHeight": -1.2, "_resultSafeFrame": [0.15, 0.22, 0.85, 0.75],
+                  # The boss's grading dial: between its meter under the title and its hint over STRIKE.
+                  "_dialSafeFrame": [0.2, 0.36, 0.8, 0.71],
                   "_framingMargin": 0.06, "_minPullBack": -1.5, "_maxPullBack": 25, "_pullOutSpeed": 12, "_pullInSpeed": 1.2, "_orbitSpeed": 2.5,
                   "_orbitDeadZone": 25,
                   # A strong hit's slow motion closes the shot in (metres, fully at this time scale).
@@ -315,7 +317,9 @@ def fatality_screen():
     meter = {
         "name": "Meter",
         "components": [
-            rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -20], [bar_width, 64]),
+            # High on the screen, under the title: the fighters stand in the band
+            # between it and the hint over STRIKE (the camera's _dialSafeFrame).
+            rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -128], [bar_width, 64]),
             {"type": "AnchoredPositionSuccessfulActionUiController",
              "fields": {"_movingTransform": ref("Safe/Meter/Arrow"), "_arrowRootRect": ref("Safe/Meter"),
                         "_settings": "Finish/FatalityGrades", "_runSpeed": INDICATOR_SWEEP, "_runEase": "Linear",
@@ -345,7 +349,8 @@ def fatality_screen():
                 {"name": "Shadow", "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, -3], [0, 0]),
                                                   text("STRIKE!", 56, "#00000060")]},
                 {"name": "Label", "components": [fill(), text("STRIKE!", 56, "#FFFFFF")]}]}
-    result = {"name": "Result", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -160], [720, 110])],
+    # The grade takes STRIKE's place once it is pressed.
+    result = {"name": "Result", "components": [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 80], [720, 110])],
               "children": [{"name": "Text", "components": [fill(), text("", 80, "#FFFFFF")]}]}
     return {
         "name": "FatalityStartScreen",
@@ -369,9 +374,9 @@ def fatality_screen():
             "name": "Safe", "components": [fill(), {"type": "SafeAreaFitter"}],
             "children": [
                 {"name": "Dim", "components": [fill(), image("#3A000050", sliced=False)]},
-                shadowed("Title", "FINISH HIM!", 92, "#FF3B2F", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-40, 110])),
-                shadowed("Hint", "Stop the arrow in the green", 34, "#FFFFFF",
-                         rect([0, 1], [1, 1], [0.5, 1], [0, -150], [-40, 50])),
+                shadowed("Title", "FINISH HIM!", 76, "#FF3B2F", rect([0, 1], [1, 1], [0.5, 1], [0, -14], [-40, 92])),
+                shadowed("Hint", "Stop the arrow in the green", 32, "#FFFFFF",
+                         rect([0, 0], [1, 0], [0.5, 0], [0, 202], [-40, 46])),
                 meter,
                 result,
                 stop,
@@ -569,7 +574,9 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
             camera_rig(),
             *arena(location, WIDE_FLOOR if name == "TutorialLevel1" else FLOOR),
             {"template": "Fighters/PlayerFighter", "name": "Player", "position": [-FIGHTER_X, 0, 0], "rotation": [0, 90, 0]},
-            {"template": "Fighters/EnemyFighter", "name": "Enemy", "position": [FIGHTER_X, 0, 0], "rotation": [0, -90, 0]},
+            # A boss is a larger, tougher fighter (tools/fighter_lab_templates.py).
+            {"template": "Fighters/BossFighter" if level_type == "Boss" else "Fighters/EnemyFighter", "name": "Enemy",
+             "position": [FIGHTER_X, 0, 0], "rotation": [0, -90, 0]},
             {"name": "CameraTarget", "components": [{"type": "CameraTargetController", "fields": {
                 "_minDistance": 2, "_cameraPositionOffset": 0.15, "_cameraPositionSpeed": 1.5,
                 "_startCameraPositionOffset": 4, "_startMovementDuration": 1,
