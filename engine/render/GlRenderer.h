@@ -35,8 +35,8 @@ public:
     /// Share of the frame's width and height the cameras draw at (0.25..1;
     /// 1 default). Below 1 the scene goes into a smaller buffer that is
     /// stretched over the frame, and the overlay is drawn over it at full
-    /// resolution: a software rasterizer pays per pixel shaded (0.75 shades
-    /// 56% of the pixels). Ignored on a multisampled frame buffer.
+    /// resolution (0.75 shades 56% of the pixels, plus the stretch). Ignored
+    /// on a multisampled frame buffer.
     void SetRenderScale(float scale);
     float RenderScale() const;
 
