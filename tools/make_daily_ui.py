@@ -233,7 +233,7 @@ def game_screen():
     path = "data/Resources/Screens/GameScreen.json"
     d = load(path)
     menu = child(child(d, "Safe"), "MenuGroup")
-    missions = button("MissionsButton", "MISSIONS", "#D08A2E", (0, 0), (24, 322), (200, 72), font=30, pivot=(0, 0))
+    missions = button("MissionsButton", "MISSIONS", "#D08A2E", (0, 0), (128, 412), (200, 60), font=28, pivot=(0, 0))
     missions["components"].append({"type": "OpenMissionsButton", "fields": {"_button": {"ref": "Safe/MenuGroup/MissionsButton"}}})
     put_child(menu, missions)
     write(path, d, 1)

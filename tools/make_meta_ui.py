@@ -258,7 +258,7 @@ def menu_button():
     path = "data/Resources/Screens/GameScreen.json"
     d = load(path)
     group = child(child(d, "Safe"), "MenuGroup")
-    more = button("MoreButton", "MORE", "#2F6FB0", [200, 72], [24, 236], anchor=(0, 0), pivot=(0, 0), font=32)
+    more = button("MoreButton", "MORE", "#2F6FB0", [200, 60], [128, 344], anchor=(0, 0), pivot=(0, 0), font=30)
     more["components"].append({"type": "OpenMonetizationButton", "fields": {"_button": {"ref": "Safe/MenuGroup/MoreButton"}}})
     put_child(group, more)
     write(path, d, 1)

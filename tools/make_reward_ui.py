@@ -268,7 +268,8 @@ def menu_button():
              {"type": "Button", "fields": {"_colors": {"highlightedColor": "#FFF2EC", "pressedColor": "#C8B4AE"}}},
              children=[node("Key", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [34, 0], [44, 44]), image("#FFFFFF", "Sprites/key.png", aspect=True)),
                        node("Label", rect([0, 0], [1, 1], [0.5, 0.5], [24, 0], [-60, 0]), text("CHESTS", 32))])
-    holder = node("ChestRoom", rect([1, 0], [1, 0], [1, 0], [-24, 150], [220, 72]),
+    # Level with the feature buttons, clear of PLAY and the tutorial hint on a portrait phone.
+    holder = node("ChestRoom", rect([1, 0], [1, 0], [1, 0], [-24, 276], [220, 60]),
                   {"type": "OpenChestRoomButton", "fields": {"_button": {"ref": base + "Button"}, "_root": {"ref": base + "Button"}}},
                   children=[b])
     put_child(group, holder)

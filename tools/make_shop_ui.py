@@ -141,7 +141,9 @@ def menu_button():
     path = "data/Resources/Screens/GameScreen.json"
     d = load(path)
     group = child(child(d, "Safe"), "MenuGroup")
-    shop = button("ShopButton", "SKINS", "#7A4FD0", [200, 72], [24, 150], anchor=(0, 0), pivot=(0, 0), font=32)
+    # The menu's column of feature buttons starts above the tutorial hint (a portrait
+    # phone's hint spans the width) and clears the opened settings panel beside it.
+    shop = button("ShopButton", "SKINS", "#7A4FD0", [200, 60], [128, 276], anchor=(0, 0), pivot=(0, 0), font=30)
     shop["components"].append({"type": "OpenShopButton", "fields": {"_button": {"ref": "Safe/MenuGroup/ShopButton"}}})
     put_child(group, shop)
     write(path, d, 1)

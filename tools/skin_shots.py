@@ -158,7 +158,7 @@ def main():
         d = os.path.join(work, "shop")
         prepare(d, 1450, DEFAULTS + ["boxer", "robot"], "boxer")
         g = Game(args.display, d)
-        g.click(124, 534, 2.0)                 # SKINS
+        g.click(228, 414, 2.0)                 # SKINS
         g.click(874, 281, 2.5)                 # the knight's price
         shutil.copy(g.shot(), os.path.join(args.out, "shop.png"))
         g.close()

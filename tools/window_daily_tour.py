@@ -28,7 +28,7 @@ from window_play import ROOT, Pointer, find_window  # noqa: E402
 
 # Where things are, as fractions of a 1280x720 window.
 CLAIM_DAILY = (0.500, 0.828)
-MISSIONS = (0.097, 0.503)
+MISSIONS = (0.178, 0.386)
 CLOCK_START = "2027-03-22T08:00:00Z"  # 09:00 in Berlin
 ZONE = "CET-1CEST,M3.5.0,M10.5.0/3"
 

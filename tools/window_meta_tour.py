@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_play import ROOT, BUTTON_SPOT, Pointer, find_window, looks  # noqa: E402
 
 # Where things are, as fractions of a 1280x720 window (the layouts anchor them so).
-MORE = (0.097, 0.622)
+MORE = (0.178, 0.481)
 HUB_BACK = (0.234, 0.094)
 WHEEL_BACK = (0.143, 0.094)
 SHOP_BACK = (0.448, 0.065)

@@ -1,6 +1,7 @@
 // The duel's HUD at phone shapes: the coin and key counters, the level badge,
 // the pause button and the two health bars with their names never cover one
-// another (nor come within a few pixels) at 16:9, 4:3 and 9:16.
+// another (nor come within a few pixels) at 16:9, 4:3 and 9:16; nor do the
+// menu's buttons, its tutorial hints and its settings panel opened.
 #include "../support/EngineFixture.h"
 
 #include "combat/camera/CameraTargetController.h"
@@ -118,6 +119,36 @@ TEST_P(HudLayoutTest, ATutorialLevelFramesTheFightersAboveItsHint) {
         }
         engine::Destroy(levelObject);
         Frames(1);
+    }
+}
+
+TEST_P(HudLayoutTest, TheMenusButtonsHintsAndOpenedSettingsPanelNeverOverlap) {
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    engine::SceneObject* game = Open("Screens/GameScreen");
+    engine::SceneObject* universal = Open("Screens/CommonUniversalScreen");
+    ASSERT_TRUE(game && universal);
+    Frames(2);
+    const char* menu[] = {"Safe/MenuGroup/PlayButton",      "Safe/MenuGroup/ShopButton",     "Safe/MenuGroup/MoreButton",
+                          "Safe/MenuGroup/MissionsButton",  "Safe/MenuGroup/ChestRoom",      "Safe/MenuGroup/Settings",
+                          "Safe/MenuGroup/Settings/Panel",  "Safe/Tutorial/WalkHint",        "Safe/Tutorial/BackOffHint"};
+    for (const char* path : menu) Add(game, path);
+    Add(universal, "Safe/Coins");
+    Add(universal, "Safe/Keys");
+    // The two hints take turns in one place; the panel hangs from its gear.
+    auto together = [](const std::string& a, const std::string& b) {
+        return (a.find("Hint") != std::string::npos && b.find("Hint") != std::string::npos) || b.rfind(a, 0) == 0;
+    };
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            if (together(boxes[i].name, boxes[j].name)) continue;
+            EXPECT_FALSE(Overlap(boxes[i].rect, boxes[j].rect))
+                << GetParam().width << "x" << GetParam().height << ": " << boxes[i].name << " and " << boxes[j].name;
+        }
+    for (const Box& b : boxes) {
+        EXPECT_GE(b.rect.XMin(), -0.5f) << b.name;
+        EXPECT_LE(b.rect.XMax(), GetParam().width + 0.5f) << b.name;
+        EXPECT_GE(b.rect.YMin(), -0.5f) << b.name;
+        EXPECT_LE(b.rect.YMax(), GetParam().height + 0.5f) << b.name;
     }
 }
 
