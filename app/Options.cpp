@@ -24,6 +24,9 @@ const char* HelpText() {
            "                      choose-reward, chest-room\n"
            "  --size WxH          window (or headless screen) size in pixels, e.g. 720x1280 for portrait;\n"
            "                      default 1280x720\n"
+           "  --render-scale S    in the window, draw the 3D scene at S (0.25..1) of the window's width\n"
+           "                      and height and stretch it over the window (the UI stays sharp);\n"
+           "                      default 1\n"
            "  --dev               developer mode (test keys; the marketing menu's floating REC button;\n"
            "                      RAGDOLL_KILL_AT_RENAME=N[:after] kills the game at its Nth\n"
            "                      save-file rename, for kill tests); records every run into\n"
@@ -168,6 +171,15 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (a == "--render-scale") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            double scale = std::strtod(v, &end);
+            if (end == v || *end != '\0' || !(scale >= 0.25 && scale <= 1.0)) {
+                error = "--render-scale needs a number from 0.25 to 1 (e.g. 0.75)";
+                return false;
+            }
+            o.renderScale = static_cast<float>(scale);
         } else if (a == "--report") {
             if (!value(v)) return false;
             o.reportFile = v;

@@ -17,6 +17,9 @@ struct Options {
     /// Window (or headless screen) size in pixels.
     int width = 1280;
     int height = 720;
+    /// Share of the window's size the 3D scene is drawn at (unset: the
+    /// window's default, 1).
+    std::optional<float> renderScale;
     bool dev = false;
     /// Every web request fails at once (no country lookup, no remote settings).
     bool offline = false;

@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
     windowSettings.width = options.width;
     windowSettings.height = options.height;
     windowSettings.msaaSamples = 4;
+    if (options.renderScale) windowSettings.renderScale = windowSettings.softwareRenderScale = *options.renderScale;
     // F12 shots go beside the save files, not into whatever folder the game was started from.
     windowSettings.screenshotFolder = (std::filesystem::path(engine::Application::PersistentDataPath()) / "Screenshots").string();
     std::unique_ptr<engine::WindowService> window = engine::WindowService::Open(engine.GetRuntime(), windowSettings);

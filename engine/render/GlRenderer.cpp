@@ -137,7 +137,13 @@ bool InLayerMask(const Component* c, int mask) {
 
 struct GlRenderer::Impl {
     bool es = false;
-    Program surface, shadow, sky, sprite;
+    // Surface and sprite programs without and with fog ([1]), built on first
+    // use; the surface ones for the shadow filter in use.
+    Program surfacePrograms[2], spritePrograms[2], shadow, sky;
+    std::string header;
+    // The programs of the camera being drawn (by its fog).
+    Program* cameraSurface = nullptr;
+    Program* cameraSprite = nullptr;
     GLuint emptyVao = 0;
     GLuint spriteVao = 0, spriteVbo = 0;
     size_t spriteCapacity = 0;
@@ -182,6 +188,9 @@ struct GlRenderer::Impl {
     void DrawOverlay(int width, int height);
     void FlushSprites(GLenum mode);
     void SetFogUniforms(Program& p, bool additive);
+    Program* Surface(bool fog);
+    Program* Sprite(bool fog);
+    void DropSurfacePrograms();
     void RenderCamera(Camera& camera, glm::vec2 scale, GLint targetFbo);
 };
 
@@ -192,11 +201,10 @@ bool GlRenderer::Impl::Init() {
         Log::Error(std::string("The GL context is too old for the renderer: ") + (version ? version : "unknown"));
         return false;
     }
-    std::string header = gl::ShaderHeader(es);
-    if (!LinkProgram(surface, header, gl::kSurfaceVertex, gl::kSurfaceFragment, "Surface") ||
-        !LinkProgram(shadow, header, gl::kShadowVertex, gl::kShadowFragment, "Shadow") ||
-        !LinkProgram(sky, header, gl::kSkyVertex, gl::kSkyFragment, "Sky") ||
-        !LinkProgram(sprite, header, gl::kSpriteVertex, gl::kSpriteFragment, "Sprite"))
+    header = gl::ShaderHeader(es);
+    // The fogless ones draw the first frame (and show the sources compile).
+    if (!Surface(false) || !LinkProgram(shadow, header, gl::kShadowVertex, gl::kShadowFragment, "Shadow") ||
+        !LinkProgram(sky, header, gl::kSkyVertex, gl::kSkyFragment, "Sky") || !Sprite(false))
         return false;
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &spriteVao);
@@ -212,6 +220,39 @@ bool GlRenderer::Impl::Init() {
     glBindVertexArray(0);
     EnsureShadowMap();
     return true;
+}
+
+Program* GlRenderer::Impl::Surface(bool fog) {
+    Program& p = surfacePrograms[fog ? 1 : 0];
+    if (p.id) return &p;
+    std::string defines = std::string(fog ? "#define FOG 1\n" : "") + "#define SHADOW_TAPS " + (cheapShadows ? "1" : "4") + "\n";
+    if (!LinkProgram(p, header + defines, gl::kSurfaceVertex, gl::kSurfaceFragment, fog ? "Surface (fog)" : "Surface")) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program{};
+        return nullptr;
+    }
+    boundProgram = 0; // linking binds it
+    return &p;
+}
+
+Program* GlRenderer::Impl::Sprite(bool fog) {
+    Program& p = spritePrograms[fog ? 1 : 0];
+    if (p.id) return &p;
+    if (!LinkProgram(p, header + (fog ? "#define FOG 1\n" : ""), gl::kSpriteVertex, gl::kSpriteFragment, fog ? "Sprite (fog)" : "Sprite")) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program{};
+        return nullptr;
+    }
+    boundProgram = 0;
+    return &p;
+}
+
+void GlRenderer::Impl::DropSurfacePrograms() {
+    for (Program& p : surfacePrograms) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program{};
+    }
+    boundProgram = 0;
 }
 
 void GlRenderer::Impl::Use(const Program& p) {
@@ -292,7 +333,7 @@ void GlRenderer::Impl::Release() {
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
     meshes.clear();
     textures.clear();
-    for (Program* p : {&surface, &shadow, &sky, &sprite})
+    for (Program* p : {&surfacePrograms[0], &surfacePrograms[1], &spritePrograms[0], &spritePrograms[1], &shadow, &sky})
         if (p->id) glDeleteProgram(p->id);
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &spriteVao);
@@ -440,7 +481,8 @@ void GlRenderer::Impl::ShadowPass(const Camera& camera, const std::vector<DrawIt
 void GlRenderer::Impl::DrawSurface(const DrawItem& item, bool transparentPass) {
     const Material& m = *item.material;
     GpuMesh* g = Upload(*item.mesh);
-    Program& p = surface;
+    if (!cameraSurface) return;
+    Program& p = *cameraSurface;
     Use(p);
     p.Mat4("u_model", item.model);
     p.Mat3("u_normalMatrix", glm::mat3(glm::transpose(glm::inverse(item.model))));
@@ -532,6 +574,11 @@ void GlRenderer::Impl::DrawParticles(const ParticleSystem& ps, const Camera& cam
         sprites.insert(sprites.end(), {v0, v1, v2, v0, v2, v3});
     }
     stats->particles += static_cast<int>(items.size());
+    if (!cameraSprite) {
+        sprites.clear();
+        return;
+    }
+    Program& sprite = *cameraSprite;
     Use(sprite);
     sprite.Mat4("u_viewProj", viewProj);
     sprite.Vec3("u_cameraPos", cameraPos);
@@ -555,11 +602,11 @@ void GlRenderer::Impl::DrawLines(bool depthTested) {
     }
     if (sprites.empty()) return;
     stats->debugLines += static_cast<int>(sprites.size() / 2);
+    Program& sprite = spritePrograms[0];
     Use(sprite);
     sprite.Mat4("u_viewProj", viewProj);
     sprite.Vec3("u_cameraPos", cameraPos);
     sprite.Float("u_alphaCutoff", -1.0f);
-    sprite.Vec4("u_fog", glm::vec4(0));
     Bind(nullptr);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -579,11 +626,11 @@ void GlRenderer::Impl::DrawOverlay(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Program& sprite = spritePrograms[0];
     Use(sprite);
     sprite.Mat4("u_viewProj", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     sprite.Vec3("u_cameraPos", glm::vec3(0));
     sprite.Float("u_alphaCutoff", -1.0f);
-    sprite.Vec4("u_fog", glm::vec4(0));
     const Texture* bound = nullptr;
     bool first = true;
     for (const OverlayQuad& q : quads) {
@@ -686,17 +733,22 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, glm::vec2 scale, GLint targe
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     Light* sun = Light::Sun();
-    Use(surface);
-    surface.Mat4("u_viewProj", viewProj);
-    surface.Mat4("u_lightViewProj", lightViewProj);
-    surface.Vec3("u_cameraPos", cameraPos);
-    surface.Vec3("u_lightDir", sun ? sun->Direction() : glm::vec3(0, -1, 0));
-    surface.Vec3("u_lightColor", sun ? Rgb(sun->_color) * sun->_intensity : glm::vec3(0));
-    surface.Vec3("u_ambient", Rgb(RenderSettings::GetAmbientLight()));
-    surface.Float("u_shadowStrength", shadowStrength);
-    surface.Float("u_shadowNormalOffset", shadowNormalOffset);
-    surface.Float("u_shadowTexel", sun && sun->_shadows == LightShadows::Soft ? 2.0f / std::max(1, shadowSize) : 0.0f);
-    surface.Int("u_shadowTaps", cheapShadows ? 1 : 4);
+    bool fogOn = fog.x > 0;
+    cameraSurface = Surface(fogOn);
+    cameraSprite = Sprite(fogOn);
+    if (cameraSurface) {
+        Program& surface = *cameraSurface;
+        Use(surface);
+        surface.Mat4("u_viewProj", viewProj);
+        surface.Mat4("u_lightViewProj", lightViewProj);
+        surface.Vec3("u_cameraPos", cameraPos);
+        surface.Vec3("u_lightDir", sun ? sun->Direction() : glm::vec3(0, -1, 0));
+        surface.Vec3("u_lightColor", sun ? Rgb(sun->_color) * sun->_intensity : glm::vec3(0));
+        surface.Vec3("u_ambient", Rgb(RenderSettings::GetAmbientLight()));
+        surface.Float("u_shadowStrength", shadowStrength);
+        surface.Float("u_shadowNormalOffset", shadowNormalOffset);
+        surface.Float("u_shadowTexel", sun && sun->_shadows == LightShadows::Soft ? 2.0f / std::max(1, shadowSize) : 0.0f);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTex);
     glActiveTexture(GL_TEXTURE0);
@@ -733,10 +785,11 @@ void GlRenderer::Impl::RenderCamera(Camera& camera, glm::vec2 scale, GLint targe
 
 // ---------------------------------------------------------------- public
 
-std::unique_ptr<GlRenderer> GlRenderer::Create() {
+std::unique_ptr<GlRenderer> GlRenderer::Create(bool cheapShadowFilter) {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
     r->_impl = std::make_unique<Impl>();
     r->_impl->stats = &r->_stats;
+    r->_impl->cheapShadows = cheapShadowFilter;
     if (!r->_impl->Init()) {
         r->_impl->Release();
         return nullptr;
@@ -751,7 +804,11 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::IsEs() const { return _impl->es; }
 
 void GlRenderer::SetShadowMapSize(int texels) { _impl->shadowSize = std::clamp(texels, 0, 8192); }
-void GlRenderer::SetCheapShadowFilter(bool cheap) { _impl->cheapShadows = cheap; }
+void GlRenderer::SetCheapShadowFilter(bool cheap) {
+    if (_impl->cheapShadows == cheap) return;
+    _impl->cheapShadows = cheap;
+    _impl->DropSurfacePrograms(); // built again with the other filter
+}
 void GlRenderer::SetRenderScale(float scale) { _impl->renderScale = std::clamp(scale, 0.25f, 1.0f); }
 float GlRenderer::RenderScale() const { return _impl->renderScale; }
 

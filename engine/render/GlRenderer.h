@@ -13,8 +13,10 @@ namespace engine {
 
 class GlRenderer {
 public:
-    /// nullptr with an error when the context is unusable (too old, shaders fail).
-    static std::unique_ptr<GlRenderer> Create();
+    /// nullptr with an error when the context is unusable (too old, shaders
+    /// fail). `cheapShadowFilter` as SetCheapShadowFilter, known before the
+    /// programs are built so that they are built once.
+    static std::unique_ptr<GlRenderer> Create(bool cheapShadowFilter = false);
     ~GlRenderer();
 
     /// Draws every enabled camera and the overlay into the bound framebuffer of
@@ -27,13 +29,14 @@ public:
     bool IsEs() const;
     /// Shadow map edge in texels (1024 default; 0 turns shadows off).
     void SetShadowMapSize(int texels);
-    /// One shadow lookup per pixel instead of four (for software rasterizers).
+    /// One shadow lookup per pixel instead of four (for software rasterizers);
+    /// a change rebuilds the surface programs.
     void SetCheapShadowFilter(bool cheap);
     /// Share of the frame's width and height the cameras draw at (0.25..1;
     /// 1 default). Below 1 the scene goes into a smaller buffer that is
     /// stretched over the frame, and the overlay is drawn over it at full
-    /// resolution: a software rasterizer pays per pixel shaded (0.75 shades
-    /// 56% of the pixels). Ignored on a multisampled frame buffer.
+    /// resolution (0.75 shades 56% of the pixels, plus the stretch). Ignored
+    /// on a multisampled frame buffer.
     void SetRenderScale(float scale);
     float RenderScale() const;
 

@@ -7,8 +7,12 @@ std::string ShaderHeader(bool es) {
     return "#version 330 core\n";
 }
 
-// Fog: u_fog.x mode (0 none, 1 linear, 2 exp, 3 exp2), y density, z start, w end.
+// Fog: u_fog.x mode (1 linear, 2 exp, 3 exp2), y density, z start, w end.
+// Programs are built with and without FOG: a software rasterizer shades
+// pixels in groups and pays for much of a branch it does not take, so what
+// is off is better left out of the program.
 #define FOG_FUNCTION                                                              \
+    "#ifdef FOG\n"                                                               \
     "uniform vec4 u_fog;\n"                                                       \
     "uniform vec3 u_fogColor;\n"                                                  \
     "vec3 ApplyFog(vec3 color, float d) {\n"                                      \
@@ -18,7 +22,10 @@ std::string ShaderHeader(bool es) {
     "  else if (u_fog.x > 0.5) { float span = u_fog.w - u_fog.z;\n"               \
     "    f = span > 0.0 ? (u_fog.w - d) / span : (d < u_fog.z ? 1.0 : 0.0); }\n"  \
     "  return mix(u_fogColor, color, clamp(f, 0.0, 1.0));\n"                      \
-    "}\n"
+    "}\n"                                                                        \
+    "#else\n"                                                                    \
+    "vec3 ApplyFog(vec3 color, float d) { return color; }\n"                     \
+    "#endif\n"
 
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -64,14 +71,15 @@ uniform float u_smoothness;
 uniform int u_shadows;
 uniform float u_shadowStrength;
 uniform float u_shadowTexel;
-uniform int u_shadowTaps;
 uniform sampler2DShadow u_shadowMap;
 
 float ShadowLight() {
   vec3 p = v_shadowPos.xyz / v_shadowPos.w * 0.5 + 0.5;
   if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+#if SHADOW_TAPS == 1
   // The cheap filter: one lookup, still a 2x2 blend.
-  if (u_shadowTaps == 1) return texture(u_shadowMap, p);
+  return texture(u_shadowMap, p);
+#else
   // Each lookup already blends four texels (linear filtering with compare);
   // four of them half a texel apart give a soft 4x4 edge.
   vec2 o = vec2(0.5 * u_shadowTexel);
@@ -80,6 +88,7 @@ float ShadowLight() {
             + texture(u_shadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z))
             + texture(u_shadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
   return sum * 0.25;
+#endif
 }
 
 void main() {

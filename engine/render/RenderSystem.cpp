@@ -13,8 +13,8 @@ RenderSystem* g_current = nullptr;
 const RenderStats kNoStats{};
 } // namespace
 
-RenderSystem::RenderSystem(Runtime& runtime, bool graphics) : _runtime(&runtime), _previous(g_current) {
-    if (graphics) _renderer = GlRenderer::Create();
+RenderSystem::RenderSystem(Runtime& runtime, bool graphics, bool cheapShadowFilter) : _runtime(&runtime), _previous(g_current) {
+    if (graphics) _renderer = GlRenderer::Create(cheapShadowFilter);
     _hooks[0] = runtime.AddHook(Phase::Render, [] { ParticleSystem::UpdateAll(Time::DeltaTime(), Time::UnscaledDeltaTime()); }, -100);
     _hooks[1] = runtime.AddHook(Phase::Render, [this] {
         if (_drawing) RenderFrame();

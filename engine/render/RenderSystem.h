@@ -21,7 +21,8 @@ class RenderSystem {
 public:
     /// With `graphics`, needs a current GL 3.3 core or ES 3.0 context; when
     /// the renderer cannot start there, it logs an error and runs without.
-    RenderSystem(Runtime& runtime, bool graphics);
+    /// `cheapShadowFilter`: see GlRenderer::SetCheapShadowFilter.
+    RenderSystem(Runtime& runtime, bool graphics, bool cheapShadowFilter = false);
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;

@@ -17,11 +17,10 @@ std::unique_ptr<WindowService> WindowService::Open(Runtime& runtime, const Windo
 WindowService::WindowService(Runtime& runtime, const WindowSettings& settings)
     : _runtime(runtime), _settings(settings), _window(Window::Open(settings)), _router(runtime) {
     Log::Info("Window: " + _window->Description());
-    _render = std::make_unique<RenderSystem>(runtime, _window->HasGraphics());
+    bool software = _window->IsSoftwareRenderer();
+    _render = std::make_unique<RenderSystem>(runtime, _window->HasGraphics(), software);
     if (GlRenderer* renderer = _render->Renderer()) {
-        bool software = _window->IsSoftwareRenderer();
         renderer->SetShadowMapSize(software ? std::min(settings.shadowMapSize, settings.softwareShadowMapSize) : settings.shadowMapSize);
-        renderer->SetCheapShadowFilter(software);
         renderer->SetRenderScale(software ? std::min(settings.renderScale, settings.softwareRenderScale) : settings.renderScale);
     }
     // Vsync paces a real window; everything else holds the cap.

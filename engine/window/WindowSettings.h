@@ -41,11 +41,14 @@ struct WindowSettings {
     /// shadow texel it clears and fills (its filter is one lookup, not four).
     int softwareShadowMapSize = 1024;
     /// Share of the window's width and height the 3D scene is drawn at and
-    /// then stretched over the window (the UI stays sharp, at full size):
-    /// 1 on a GPU; on a software rasterizer, whose frame is mostly the cost
-    /// of shading each pixel, 0.75 (56% of the pixels), as phones do.
+    /// then stretched over the window (the UI stays sharp, at full size).
+    /// 0.75 shades 56% of the pixels but adds a stretch of the whole window
+    /// and a wait for the scene between them: on llvmpipe with its cheap
+    /// shaders that bought about 5% of its CPU time and no shorter frames on
+    /// a loaded machine, so both default to 1 (phones and slow machines may
+    /// want less; --render-scale).
     float renderScale = 1;
-    float softwareRenderScale = 0.75f;
+    float softwareRenderScale = 1;
 };
 
 } // namespace engine

@@ -105,4 +105,38 @@ TEST_F(LabTest, AFighterFileReplacesTheScenariosFighter) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "missing.json"));
 }
 
+TEST_F(LabTest, TheDriftCountsTheWayOverTheFloorWhicheverWayTheFighterFaces) {
+    // Facing along x, as in the duel levels: a walk along x is drift too.
+    auto scenario = FighterScenario::Load("PushForwardFacingX");
+    ASSERT_TRUE(scenario);
+    FighterLab lab(*scenario, ScenarioOptions{});
+    ASSERT_TRUE(lab.Start());
+    const FighterLabReport& r = lab.Run();
+    EXPECT_GT(r.Drift, 5);
+    EXPECT_NEAR(r.Drift, std::abs(r.DistanceAlongFacing), 0.1);
+    EXPECT_LT(r.FirstFallenAt, 0);
+}
+
+TEST_F(LabTest, AFighterWithoutPartsOrAPushOnAMissingPartIsRefusedWithTheField) {
+    engine::LogCapture log;
+    auto fighter = nlohmann::json::parse(Slurp(TEST_SOURCE_DIR "/data/Resources/Fighters/PlayerFighter.json"));
+    for (auto& c : fighter["components"])
+        if (c["type"] == "CharacterRagdollController") c["fields"]["_jointParts"] = nlohmann::json::array();
+    std::ofstream(dir / "NoParts.json") << fighter.dump();
+    ScenarioOptions options;
+    options.Scenario = "Idle";
+    options.FighterFile = (dir / "NoParts.json").string();
+    options.ReportFile = (dir / "r.json").string();
+    EXPECT_EQ(RunFighterScenario(options), 1); // used to crash
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "_jointParts"));
+
+    log.Clear();
+    auto scenario = FighterScenario::Load("PushStanding");
+    ASSERT_TRUE(scenario);
+    scenario->Pushes[0].Part = "Tail";
+    FighterLab lab(*scenario, ScenarioOptions{});
+    EXPECT_FALSE(lab.Start());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Pushes[0].Part"));
+}
+
 } // namespace
