@@ -149,11 +149,7 @@ struct RawBulletScene {
         world.stepSimulation(Step, 0, Step);
         for (int pass = 0; pass < projectionPasses; ++pass) {
             bool anyMoved = false;
-            for (auto& j : joints) {
-                bool moved = false;
-                j->ProjectPositions(&moved);
-                anyMoved |= moved;
-            }
+            for (auto& j : joints) anyMoved |= j->Project();
             if (!anyMoved) break; // as the engine does
         }
     }

@@ -10,6 +10,8 @@ void NullAudioBackend::Render(const std::vector<AudioVoiceState>& voices) {
         bool known = std::any_of(_voices.begin(), _voices.end(), [&](const AudioVoiceState& o) { return o.id == v.id; });
         if (!known) _started.push_back(v);
     }
+    // Drop the older half now and then: at most twice the kept count, amortised.
+    if (_started.size() >= 2 * kStartedKept) _started.erase(_started.begin(), _started.end() - kStartedKept);
     _voices = voices;
 }
 

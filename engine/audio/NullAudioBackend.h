@@ -20,8 +20,11 @@ public:
     const AudioVoiceState* FindVoice(std::string_view clipName) const;
     /// Voices playing the clip, paused ones included.
     int CountVoices(std::string_view clipName) const;
-    /// Every voice as it was when first rendered, in order (sounds that started).
+    /// Voices as they were when first rendered, oldest first (sounds that
+    /// started): the latest kStartedKept at least, so a headless run of
+    /// thousands of levels does not keep every sound it ever played.
     const std::vector<AudioVoiceState>& GetStarted() const { return _started; }
+    static constexpr size_t kStartedKept = 256;
     bool IsPaused() const { return _paused; }
     int GetRenderCount() const { return _renders; }
     void ClearHistory() { _started.clear(); }

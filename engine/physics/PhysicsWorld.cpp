@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -60,6 +61,22 @@ float DampingFor(float drag, float dt) {
     // Bullet scales the velocity by (1 - d)^dt each step; we want 1 / (1 + drag * dt).
     return 1.0f - std::pow(1.0f + drag * dt, -1.0f / dt);
 }
+
+/// DampingFor of the last drag and step seen: bodies share a few drags, and
+/// the power costs more than the rest of a body's pre-step.
+struct DampingMemo {
+    float drag = 0, dt = 0, value = 0;
+    bool valid = false;
+    float Get(float d, float step) {
+        if (!valid || std::memcmp(&d, &drag, sizeof d) != 0 || std::memcmp(&step, &dt, sizeof step) != 0) {
+            drag = d;
+            dt = step;
+            value = DampingFor(d, step);
+            valid = true;
+        }
+        return value;
+    }
+};
 
 struct DebugDrawer : btIDebugDraw {
     std::vector<DebugLine>* out = nullptr;
@@ -181,6 +198,7 @@ struct PhysicsWorld::Impl {
     PairTable newContacts, newTriggers; // being gathered (kept for their storage)
     long long steps = 0;
     int stepHook = 0, renderHook = 0;
+    DampingMemo linearDamping, angularDamping;
 
     explicit Impl(PhysicsWorld* owner, const PhysicsSettings& s) : self(owner), settings(s) {
         // Bullet's default pools (4,096 contact manifolds and collision
@@ -817,7 +835,7 @@ struct PhysicsWorld::Impl {
                 }
                 continue;
             }
-            body->setDamping(DampingFor(b->_drag, dt), DampingFor(b->_angularDrag, dt));
+            body->setDamping(linearDamping.Get(b->_drag, dt), angularDamping.Get(b->_angularDrag, dt));
             btVector3 w = body->getAngularVelocity();
             btScalar len = w.length();
             if (b->_maxAngularVelocity > 0 && len > b->_maxAngularVelocity) body->setAngularVelocity(w * (b->_maxAngularVelocity / len));
@@ -868,11 +886,7 @@ struct PhysicsWorld::Impl {
         for (int pass = 0; pass < settings.jointProjectionPasses; ++pass) {
             bool anyMoved = false;
             for (Joint* j : joints)
-                if (j->_constraint && j->_constraint->isEnabled()) {
-                    bool moved = false;
-                    j->_constraint->ProjectPositions(&moved);
-                    anyMoved |= moved;
-                }
+                if (j->_constraint && j->_constraint->isEnabled()) anyMoved |= j->_constraint->Project();
             if (!anyMoved) break;
         }
     }

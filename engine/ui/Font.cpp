@@ -43,11 +43,7 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<unsigned char> ttf, std::stri
     std::shared_ptr<Font> font(new Font());
     font->_impl = std::move(impl);
     font->_path = std::move(name);
-    font->_atlasTexture = std::make_shared<Texture>(Image(kAtlasSize, kAtlasSize), "FontAtlas " + font->_path);
-    font->_atlas = &font->_atlasTexture->EditImage();
-    font->_atlasTexture->wrap = TextureWrap::Clamp;
     font->ResetAtlas();
-    font->FlushAtlas();
     LiveFonts().push_back(font);
     return font;
 }
@@ -63,7 +59,12 @@ std::shared_ptr<Font> Font::Load(std::string_view path) {
         cache[std::string(path)] = nullptr;
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at its size: grown byte by byte the buffer would keep up to twice that.
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<unsigned char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
     auto font = FromMemory(std::move(bytes), std::string(path));
     if (!font) Log::Error("The font " + *file + " is not a TrueType font");
     cache[std::string(path)] = font;
@@ -99,12 +100,31 @@ float Font::Kerning(uint32_t left, uint32_t right, int px) const {
 
 glm::vec2 Font::WhiteUv() { return {1.0f / kAtlasSize, 1.0f / kAtlasSize}; }
 
-void Font::ResetAtlas() {
+const std::shared_ptr<Texture>& Font::AtlasTexture() const {
+    EnsureAtlas();
+    return _atlasTexture;
+}
+
+void Font::EnsureAtlas() const {
+    if (_atlasTexture) return;
+    _atlasTexture = std::make_shared<Texture>(Image(kAtlasSize, kAtlasSize), "FontAtlas " + _path);
+    _atlas = &_atlasTexture->EditImage();
+    _atlasTexture->wrap = TextureWrap::Clamp;
+    ClearAtlasPixels();
+}
+
+void Font::ClearAtlasPixels() const {
+    if (!_atlas) return;
     std::fill(_atlas->pixels.begin(), _atlas->pixels.end(), 0);
     for (size_t i = 0; i < _atlas->pixels.size(); i += 4) _atlas->pixels[i] = _atlas->pixels[i + 1] = _atlas->pixels[i + 2] = 255;
     // A 2x2 opaque block at the corner for solid quads (the caret).
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) _atlas->Set(x, y, {255, 255, 255, 255});
+    _atlasDirty = true;
+}
+
+void Font::ResetAtlas() {
+    ClearAtlasPixels();
     _glyphs.clear();
     _cursorX = 2 + kPadding;
     _cursorY = 0;
@@ -123,6 +143,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp, int px) {
     int w = x1 - x0, h = y1 - y0;
     Glyph glyph;
     if (w > 0 && h > 0 && w < kAtlasSize && h < kAtlasSize) {
+        EnsureAtlas();
         if (_cursorX + w + kPadding > kAtlasSize) { // next shelf
             _cursorX = 0;
             _cursorY += _rowHeight + kPadding;
@@ -153,7 +174,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t cp, int px) {
 }
 
 void Font::FlushAtlas() {
-    if (!_atlasDirty) return;
+    if (!_atlasDirty || !_atlasTexture) return;
     _atlasTexture->MarkChanged();
     _atlasDirty = false;
 }
@@ -161,6 +182,7 @@ void Font::FlushAtlas() {
 unsigned Font::AtlasResetCount() { return g_atlasResets; }
 
 bool Font::IsAtlas(const Texture* texture) {
+    if (!texture) return false;
     for (auto& weak : LiveFonts())
         if (auto f = weak.lock(); f && f->_atlasTexture.get() == texture) return true;
     return false;

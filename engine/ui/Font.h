@@ -60,7 +60,10 @@ public:
     /// Texture coordinates of an opaque white texel in the atlas (carets, underlines).
     static glm::vec2 WhiteUv();
 
-    const std::shared_ptr<Texture>& AtlasTexture() const { return _atlasTexture; }
+    /// Made on first use: runs that draw nothing (headless) never hold its 4 MB.
+    const std::shared_ptr<Texture>& AtlasTexture() const;
+    /// Whether the atlas has been made (a font only measured has none).
+    bool HasAtlas() const { return _atlasTexture != nullptr; }
     /// Changes when the atlas is cleared; meshes built before then are stale.
     unsigned AtlasGeneration() const { return _generation; }
     /// Copies new glyphs into the atlas texture (the UI system does it before drawing).
@@ -78,15 +81,17 @@ private:
     Font() = default;
     int GlyphIndex(uint32_t codepoint) const;
     void ResetAtlas();
+    void EnsureAtlas() const;
+    void ClearAtlasPixels() const;
 
     std::unique_ptr<Impl> _impl;
     std::string _path;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     mutable std::unordered_map<uint32_t, int> _glyphIndex;
-    Image* _atlas = nullptr; // the atlas texture's own pixels (one copy, 4 MB)
-    std::shared_ptr<Texture> _atlasTexture;
+    mutable Image* _atlas = nullptr; // the atlas texture's own pixels (one copy, 4 MB)
+    mutable std::shared_ptr<Texture> _atlasTexture;
     int _cursorX = 0, _cursorY = 0, _rowHeight = 0;
-    bool _atlasDirty = false;
+    mutable bool _atlasDirty = false;
     unsigned _generation = 0;
 };
 

@@ -180,11 +180,7 @@ struct Pile {
         for (int pass = 0; pass < 8; ++pass) {
             ++passes;
             bool any = false;
-            for (auto& j : joints) {
-                bool moved = false;
-                j->ProjectPositions(&moved);
-                any |= moved;
-            }
+            for (auto& j : joints) any |= j->Project();
             if (stopEarly && !any) break;
         }
         return passes;
@@ -213,19 +209,11 @@ TEST(SameResults, ProjectionPassAfterOneThatMovedNothingChangesNothing) {
         pile.world->stepSimulation(0.02f, 0, 0.02f);
         for (int pass = 0; pass < 8; ++pass) {
             bool any = false;
-            for (auto& j : pile.joints) {
-                bool moved = false;
-                j->ProjectPositions(&moved);
-                any |= moved;
-            }
+            for (auto& j : pile.joints) any |= j->Project();
             if (any) continue;
             std::vector<btTransform> before;
             for (auto& b : pile.bodies) before.push_back(b->getCenterOfMassTransform());
-            for (auto& j : pile.joints) {
-                bool moved = true;
-                j->ProjectPositions(&moved);
-                EXPECT_FALSE(moved);
-            }
+            for (auto& j : pile.joints) EXPECT_FALSE(j->Project());
             for (size_t i = 0; i < pile.bodies.size(); ++i) EXPECT_TRUE(SameTransform(before[i], pile.bodies[i]->getCenterOfMassTransform()));
             ++stoppedEarly;
             break;

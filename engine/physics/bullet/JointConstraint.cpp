@@ -128,21 +128,28 @@ void Turn(btTransform& t, const btVector3& angle) {
 }
 } // namespace
 
-btScalar JointConstraint::ProjectPositions(bool* movedOut) {
-    if (movedOut) *movedOut = false;
+btScalar JointConstraint::ProjectPositions() {
+    Project();
+    const JointConstraintParams& p = _params;
+    bool anyLinearLocked = p.linear[0] == AxisMotion::Locked || p.linear[1] == AxisMotion::Locked || p.linear[2] == AxisMotion::Locked;
+    if (!anyLinearLocked || m_rbA.getInvMass() + m_rbB.getInvMass() <= 0) return 0;
+    return (m_rbA.getCenterOfMassTransform()(p.frameA.getOrigin()) - m_rbB.getCenterOfMassTransform()(p.frameB.getOrigin())).length();
+}
+
+bool JointConstraint::Project() {
     const JointConstraintParams& p = _params;
     btRigidBody& a = m_rbA;
     btRigidBody& b = m_rbB;
     btScalar wA = a.getInvMass(), wB = b.getInvMass();
-    if (wA + wB <= 0) return 0;
+    if (wA + wB <= 0) return false;
     bool allAngularLocked = p.angular[0] == AxisMotion::Locked && p.angular[1] == AxisMotion::Locked && p.angular[2] == AxisMotion::Locked;
     bool anyLinearLocked = p.linear[0] == AxisMotion::Locked || p.linear[1] == AxisMotion::Locked || p.linear[2] == AxisMotion::Locked;
     if (!allAngularLocked) {
         // Cheap way out for a joint that is already together (most of them,
         // most steps): only the anchors, no frame rotations, no copies.
-        if (!anyLinearLocked) return 0;
+        if (!anyLinearLocked) return false;
         btScalar gap = (a.getCenterOfMassTransform()(p.frameA.getOrigin()) - b.getCenterOfMassTransform()(p.frameB.getOrigin())).length();
-        if (gap < ProjectionSlop) return gap;
+        if (gap < ProjectionSlop) return false;
     }
     btTransform tA = a.getCenterOfMassTransform(), tB = b.getCenterOfMassTransform();
     btVector3 fA = a.getLinearFactor(), fB = b.getLinearFactor();
@@ -210,10 +217,9 @@ btScalar JointConstraint::ProjectPositions(bool* movedOut) {
     if (moved) {
         if (wA > 0) a.setCenterOfMassTransform(tA);
         if (wB > 0) b.setCenterOfMassTransform(tB);
-        if (movedOut) *movedOut = wA > 0 || wB > 0;
+        return wA > 0 || wB > 0;
     }
-    btVector3 left = a.getCenterOfMassTransform()(p.frameA.getOrigin()) - b.getCenterOfMassTransform()(p.frameB.getOrigin());
-    return lockedAxes > 0 ? left.length() : 0;
+    return false;
 }
 
 void JointConstraint::getInfo1(btConstraintInfo1* info) {

@@ -78,10 +78,12 @@ public:
     /// linear axes meet again and a fully locked rotation is restored. The
     /// velocity solver works on a linear model, so fast spins open joints by
     /// their curvature; this closes them without touching velocities.
-    /// Returns the anchor gap left, m; `moved` (when given) tells whether
-    /// either body was moved. A pass over all joints that moves nothing
-    /// leaves the same state for the next, so callers stop there.
-    btScalar ProjectPositions(bool* moved = nullptr);
+    /// Returns the anchor gap left, m.
+    btScalar ProjectPositions();
+    /// The same position pass without measuring the gap left; returns
+    /// whether either body was moved. A pass over all joints that moves
+    /// nothing leaves the same state for the next, so callers stop there.
+    bool Project();
 
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
