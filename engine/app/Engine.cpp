@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/data/Resources.h"
@@ -85,6 +86,8 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _previous(g_en
     audio.backend = AudioBackendKind::Null;
     AudioSystem::Start(audio);
     _audioDevicePending = !_config.headless;
+    // Nothing is heard headless: clips keep their lengths, not their samples.
+    AudioClipLibrary::SetKeepSamples(!_config.headless);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 }

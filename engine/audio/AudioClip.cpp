@@ -10,7 +10,18 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<int16
     if (samples.size() % static_cast<size_t>(channels) != 0) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = std::move(name);
+    clip->_frames = static_cast<int64_t>(samples.size()) / channels;
     clip->_samples = std::move(samples);
+    clip->_channels = channels;
+    clip->_frequency = frequency;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateUnheard(std::string name, int64_t frames, int channels, int frequency) {
+    if (channels < 1 || channels > 2 || frequency < 8000 || frequency > 192000 || frames < 0) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->_name = std::move(name);
+    clip->_frames = frames;
     clip->_channels = channels;
     clip->_frequency = frequency;
     return clip;

@@ -10,6 +10,7 @@
 
 namespace engine {
 namespace {
+bool g_keepSamples = true;
 
 constexpr std::string_view Folder = "Sounds/";
 constexpr std::string_view Extension = ".wav";
@@ -67,10 +68,20 @@ std::shared_ptr<AudioClip> AudioClipLibrary::Load(std::string_view name, std::st
         error = "Audio clip \"" + std::string(name) + "\" is unreadable: " + error;
         return nullptr;
     }
-    auto clip = AudioClip::Create(StripExtension(name), std::move(wav.samples), wav.channels, wav.frequency);
+    std::shared_ptr<AudioClip> clip =
+        g_keepSamples ? AudioClip::Create(StripExtension(name), std::move(wav.samples), wav.channels, wav.frequency)
+                      : AudioClip::CreateUnheard(StripExtension(name), static_cast<int64_t>(wav.samples.size()) / std::max(1, wav.channels),
+                                                 wav.channels, wav.frequency);
     Cache().emplace(*file, clip);
     return clip;
 }
+
+void AudioClipLibrary::SetKeepSamples(bool keep) {
+    if (keep && !g_keepSamples) UnloadAll();
+    g_keepSamples = keep;
+}
+
+bool AudioClipLibrary::KeepsSamples() { return g_keepSamples; }
 
 std::shared_ptr<AudioClip> AudioClipLibrary::Find(std::string_view name) {
     std::string error;

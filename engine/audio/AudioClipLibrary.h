@@ -26,6 +26,12 @@ public:
     /// Drops cached clips (playing sources keep theirs alive).
     static void Unload(std::string_view name);
     static void UnloadAll();
+
+    /// Whether loaded clips keep their samples (default). A headless run,
+    /// where nothing is heard, keeps only their lengths (1.8 MB less for the
+    /// game's sounds); turning samples back on drops the clips loaded without.
+    static void SetKeepSamples(bool keep);
+    static bool KeepsSamples();
 };
 
 } // namespace engine

@@ -127,7 +127,12 @@ bool WavFile::Read(const std::string& file, WavData& out, std::string& error) {
         error = file + ": cannot be opened";
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at its size: grown byte by byte the buffer would keep up to twice that.
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
     if (!Decode(bytes, out, error)) {
         error = file + ": " + error;
         return false;
