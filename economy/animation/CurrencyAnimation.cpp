@@ -173,7 +173,7 @@ void CurrencyAnimationController::SpreadOut(CurrencyUiObject& icon, const Curren
     icon.StopTweener();
     engine::Transform* t = icon.GetTransform();
     const float startAngle = ZAngle(*t);
-    icon.CurrentTweeners.push_back(engine::Tween::To([t, startAngle] { return startAngle; },
+    icon.CurrentTweeners.push_back(engine::Tween::To([startAngle] { return startAngle; },
                                                      [t](float a) { SetZAngle(*t, a); }, startAngle + turn,
                                                      settings.SpreadOutDuration)
                                        .SetUpdate(true)

@@ -6,6 +6,7 @@
 
 #include "core/time/DelayManager.h"
 #include "economy/resources/CurrencyAccount.h"
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/CurrencyTransaction.h"
 #include "economy/resources/RewardSO.h"
 
@@ -121,6 +122,7 @@ void ProgressController::Step(int p) {
 }
 
 bool ProgressController::GrantSteps(int from, int to) {
+    CurrencySource source(CurrencySource::Progress);
     if (_grantedStepsKey.empty()) {
         engine::Log::Error(GetSceneObject()->GetName() + ": ProgressController._grantedStepsKey is not set; its steps grant nothing");
         return false;

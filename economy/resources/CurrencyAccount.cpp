@@ -2,6 +2,7 @@
 
 #include "economy/resources/CurrencyDataSO.h"
 #include "economy/resources/CurrencyMath.h"
+#include "economy/resources/CurrencySource.h"
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveStore.h"
@@ -43,6 +44,7 @@ bool CurrencyAccount::Change(int64_t delta) {
 
 void CurrencyAccount::ApplyWritten(int32_t newBalance) {
     CurrencyUpdateData data(newBalance, _balance);
+    _flow.Record(_balance, newBalance, CurrencySource::Current());
     _balance = newBalance;
     UpdateBalance.Invoke(data);
 }
@@ -58,7 +60,9 @@ int32_t CurrencyAccount::DefaultBalance(const CurrencyDataSO* data) const {
 }
 
 void CurrencyAccount::LoadBalance(int32_t defaultValue) {
-    _balance = engine::SaveStore::Load(SaveKey(), defaultValue, SaveFilePath);
+    const int32_t loaded = engine::SaveStore::Load(SaveKey(), defaultValue, SaveFilePath);
+    _flow.Record(_balance, loaded, CurrencySource::Loaded);
+    _balance = loaded;
 }
 
 bool CurrencyAccount::SaveBalance() const { return engine::SaveStore::Save(SaveKey(), _balance, SaveFilePath); }

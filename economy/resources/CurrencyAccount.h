@@ -8,6 +8,7 @@
 // and sums saturate at the 32-bit range. Changes of several currencies that
 // belong together (a boss pays coins and a key) go through
 // CurrencyTransaction, which writes them in one save.
+#include "economy/resources/CurrencyFlow.h"
 #include "economy/resources/CurrencyUpdateData.h"
 
 #include "core/utils/Event.h"
@@ -47,6 +48,8 @@ public:
     int32_t BalanceAfter(int64_t delta) const;
     /// Sets the balance that was already written by a transaction and announces it.
     void ApplyWritten(int32_t newBalance);
+    /// Every change applied since this account was made, by source (CurrencySource).
+    const CurrencyFlow& Flow() const { return _flow; }
 
 protected:
     /// The data's DefaultValue; 0 without data or (with an error) for a negative one.
@@ -62,4 +65,5 @@ private:
     bool RefuseNegative(int32_t amount, const char* operation) const;
 
     int32_t _balance = 0;
+    CurrencyFlow _flow;
 };

@@ -2,6 +2,7 @@
 #include "economy/rewards/LevelRewardsSettings.h"
 
 #include "economy/resources/CurrencyMath.h"
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/CurrencyTransaction.h"
 #include "economy/resources/KeysCurrencyHandler.h"
 #include "economy/resources/MainMoneyHandler.h"
@@ -56,6 +57,8 @@ void LevelRewardsManager::Initialize() {
     }
     _coinsAtStart = MainMoneyHandler::Instance()->Balance();
     _keysAtStart = KeysCurrencyHandler::Instance()->Balance();
+    _coinsFlowAtStart = MainMoneyHandler::Instance()->Flow();
+    _keysFlowAtStart = KeysCurrencyHandler::Instance()->Flow();
 }
 
 std::optional<LevelRewardsManager::Due> LevelRewardsManager::LoadDue() {
@@ -106,6 +109,7 @@ void LevelRewardsManager::AddDuePayment(engine::SaveBatch& progress, const std::
 }
 
 LevelPayment LevelRewardsManager::PayDue() {
+    CurrencySource source(CurrencySource::Levels);
     MainMoneyHandler* coins = MainMoneyHandler::Instance();
     KeysCurrencyHandler* keys = KeysCurrencyHandler::Instance();
     LevelPayment payment;
@@ -150,6 +154,7 @@ bool LevelRewardsManager::PayAdvertTopUp(const LevelPayment& payment) {
     const int32_t extra = payment.AdvertCoins - payment.Coins;
     // One top-up per payment, and only for a payment of this run that offered one.
     if (extra <= 0 || payment.Number <= 0 || payment.Number > _payments || payment.Number <= _lastTopUpNumber) return false;
+    CurrencySource source(CurrencySource::Levels);
     CurrencyTransaction pay;
     pay.Add(*MainMoneyHandler::Instance(), extra);
     if (!pay.Commit()) {
@@ -183,5 +188,15 @@ nlohmann::json LevelRewardsManager::Report() const {
     r["keysAtStart"] = _keysAtStart;
     r["coinsBalance"] = MainMoneyHandler::Instance()->Balance();
     r["keysBalance"] = KeysCurrencyHandler::Instance()->Balance();
+    auto flow = [&r](const char* name, const CurrencyFlow& now, const CurrencyFlow& atStart) {
+        const CurrencyFlow run = now.Since(atStart);
+        r[std::string(name) + "Earned"] = run.Earned;
+        r[std::string(name) + "Spent"] = run.Spent;
+        nlohmann::json bySource = nlohmann::json::object();
+        for (const auto& [source, net] : run.BySource) bySource[source] = net;
+        r[std::string(name) + "BySource"] = bySource;
+    };
+    flow("coins", MainMoneyHandler::Instance()->Flow(), _coinsFlowAtStart);
+    flow("keys", KeysCurrencyHandler::Instance()->Flow(), _keysFlowAtStart);
     return r;
 }

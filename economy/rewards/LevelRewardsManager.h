@@ -11,6 +11,7 @@
 //   progressBatch.Commit();
 //   LevelRewardsManager::Instance()->PayDue();
 #include "engine/core/TypeInfo.h"
+#include "economy/resources/CurrencyFlow.h"
 #include "economy/rewards/LevelPayment.h"
 #include "economy/rewards/LevelRewardsSettings.h"
 
@@ -57,7 +58,9 @@ public:
     const std::optional<LevelPayment>& LastPayment() const { return _lastPayment; }
     void ForgetLastPayment() { _lastPayment.reset(); }
 
-    /// This run: per level type the wins, coins and keys paid; the totals and the balances.
+    /// This run: per level type the wins, coins and keys paid ("coinsPaid" is level
+    /// payments only); every coin and key change by source, which adds up:
+    /// coinsAtStart + coinsEarned - coinsSpent == coinsBalance (keys alike).
     nlohmann::json Report() const;
 
     static void Reflect(engine::Reflector<LevelRewardsManager>& r);
@@ -88,4 +91,7 @@ private:
     int64_t _advertCoins = 0;
     int32_t _coinsAtStart = 0;
     int32_t _keysAtStart = 0;
+    /// The currencies' flows when the start balances were noted.
+    CurrencyFlow _coinsFlowAtStart;
+    CurrencyFlow _keysFlowAtStart;
 };

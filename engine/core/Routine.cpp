@@ -7,12 +7,12 @@
 
 namespace engine {
 
-Wait NextFrame() { return Wait{Wait::Kind::NextFrame}; }
-Wait WaitForEndOfFrame() { return Wait{Wait::Kind::EndOfFrame}; }
-Wait WaitForFixedUpdate() { return Wait{Wait::Kind::FixedUpdate}; }
-Wait WaitForSeconds(float seconds) { return Wait{Wait::Kind::Seconds, seconds}; }
-Wait WaitForSecondsRealtime(float seconds) { return Wait{Wait::Kind::RealSeconds, seconds}; }
-Wait WaitFrames(int frames) { return Wait{Wait::Kind::Frames, 0, frames}; }
+Wait NextFrame() { return Wait{Wait::Kind::NextFrame, 0, 0, {}}; }
+Wait WaitForEndOfFrame() { return Wait{Wait::Kind::EndOfFrame, 0, 0, {}}; }
+Wait WaitForFixedUpdate() { return Wait{Wait::Kind::FixedUpdate, 0, 0, {}}; }
+Wait WaitForSeconds(float seconds) { return Wait{Wait::Kind::Seconds, seconds, 0, {}}; }
+Wait WaitForSecondsRealtime(float seconds) { return Wait{Wait::Kind::RealSeconds, seconds, 0, {}}; }
+Wait WaitFrames(int frames) { return Wait{Wait::Kind::Frames, 0, frames, {}}; }
 Wait WaitUntil(std::function<bool()> p) { return Wait{Wait::Kind::Until, 0, 0, std::move(p)}; }
 Wait WaitWhile(std::function<bool()> p) { return Wait{Wait::Kind::While, 0, 0, std::move(p)}; }
 Wait WaitCustom(std::shared_ptr<CustomWait> w) {

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/window/HeadlessWindow.h"
+#include "engine/window/LeakCheckSupport.h"
 #include "engine/window/SdlEventRouter.h"
 
 #include <SDL2/SDL.h>
@@ -92,6 +93,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& s, bool offsc
         return nullptr; // the destructor closes the video subsystem
     }
     SDL_GL_MakeCurrent(w->_window, w->_context);
+    KeepLoadedLibrariesForLeakCheck();
     if (samplesUsed > 0) glEnable(GL_MULTISAMPLE);
     w->_vsync = false;
     if (s.vsync && !offscreen) w->_vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;

@@ -3,6 +3,7 @@
 #include "meta/chests/ChestRoomSettings.h"
 
 #include "economy/resources/CurrencyAccount.h"
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/CurrencyTransaction.h"
 #include "economy/resources/KeysCurrencyHandler.h"
 #include "meta/skins/ISkinReward.h"
@@ -109,6 +110,7 @@ bool ChestRoomManager::CanShowScreen() const {
 }
 
 bool ChestRoomManager::OpenChestRoom() {
+    CurrencySource source(CurrencySource::Chests);
     const ::ChestRoomSettings& s = ChestRoomSettings();
     ResumeStoredVisit();
     // A visit paid for before (a run killed mid-visit) goes on without a new charge.
@@ -210,6 +212,7 @@ int32_t ChestRoomManager::VisitPrice() const {
 bool ChestRoomManager::Store(CurrencyTransaction& pay) { return pay.Commit(); }
 
 std::shared_ptr<RewardSO> ChestRoomManager::DrawAndGrant(int slot, bool countsOpening) {
+    CurrencySource source(CurrencySource::Chests);
     ChestRoomChestData::Pool* pool = _currentChestData.CurrentPool();
     if (!pool || pool->empty()) {
         engine::Log::Error("ChestRoomManager: attempt " + std::to_string(_currentChestData.CurrentAttemptIndex()) +
@@ -289,6 +292,7 @@ void ChestRoomManager::TryAddSlots() {
 }
 
 bool ChestRoomManager::AddSlots() {
+    CurrencySource source(CurrencySource::Chests);
     // Only once the openings are used up: the next pool must not be drawn while this one has prizes.
     if (!_visitOpen || _currentChestData.AttemptsLeft <= 0 || _currentChestData.CanOpenSlotsCount > 0) return false;
     const ChestRoomChestData before = _currentChestData;
@@ -308,6 +312,7 @@ bool ChestRoomManager::AddSlots() {
 }
 
 void ChestRoomManager::FinishChestRoom() {
+    CurrencySource source(CurrencySource::Chests);
     if (!_visitOpen) return;
     CurrencyTransaction pay;
     pay.DeleteKey(VisitSaveKey);
@@ -423,6 +428,7 @@ bool ChestRoomManager::ReadVisitRecord(const nlohmann::json& record, std::string
 }
 
 void ChestRoomManager::ResumeStoredVisit() {
+    CurrencySource source(CurrencySource::Chests);
     if (_visitOpen || _resumeChecked || !_chestRoomSettings) return;
     _resumeChecked = true;
     const char* file = CurrencyAccount::SaveFilePath;

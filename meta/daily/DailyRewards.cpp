@@ -7,6 +7,7 @@
 
 #include "core/states/GameStateManager.h"
 #include "economy/resources/CurrencyAccount.h"
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/CurrencyTransaction.h"
 #include "economy/resources/IHasAmount.h"
 #include "economy/resources/RewardSO.h"
@@ -166,6 +167,7 @@ bool DailyRewardManager::StartDailyReward(bool checkIsReceivedToday) {
 }
 
 bool DailyRewardManager::RewardClaimed() {
+    CurrencySource source(CurrencySource::DailyRewards);
     const int32_t index = playerData.nextToReceiveIndex;
     if (!_dataValid || index >= RewardsCount()) return false;
     const engine::DateTime now = engine::LocalCalendar::Now();

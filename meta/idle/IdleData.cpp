@@ -4,6 +4,7 @@
 #include "meta/idle/IdleSettings.h"
 
 #include "economy/resources/CurrencyAccount.h"
+#include "economy/resources/CurrencySource.h"
 
 #include "engine/calendar/SystemClock.h"
 #include "engine/log/Log.h"
@@ -147,6 +148,7 @@ bool IdlePlayerData::WriteIdleFile(const State& state, int32_t number) const {
 }
 
 bool IdlePlayerData::Write(const State& next, CurrencyAccount* coins, int64_t coinDelta) {
+    CurrencySource source(CurrencySource::Idle);
     const int32_t number = _changeNumber + 1;
     int32_t balance = 0;
     if (coins) {

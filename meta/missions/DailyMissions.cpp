@@ -10,6 +10,7 @@
 #include "combat/weapons/CharacterWeaponController.h"
 #include "core/states/GameStateManager.h"
 #include "core/utils/ListUtills.h"
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/MainMoneyHandler.h"
 #include "economy/resources/RewardSO.h"
 #include "levels/catalogue/LevelTypes.h"
@@ -79,6 +80,7 @@ void DailyMissionBase::SkipMission() {
 }
 
 void DailyMissionBase::ClaimRewardMission() {
+    CurrencySource source(CurrencySource::Missions);
     if (missionSettings && missionSettings->Reward) missionSettings->Reward->Collect();
     OnRewardClaimed.Invoke(this);
 }

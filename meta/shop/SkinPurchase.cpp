@@ -1,5 +1,6 @@
 #include "meta/shop/SkinPurchase.h"
 
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/MainMoneyHandler.h"
 #include "meta/skins/ExampleSkinResourceHandler.h"
 #include "meta/skins/SkinState.h"
@@ -9,6 +10,7 @@
 namespace {
 
 bool Commit(ISkinReward& skin, bool wear, int32_t price, const SkinPurchase::Extra& extra) {
+    CurrencySource source(CurrencySource::Shop);
     auto* skins = ExampleSkinResourceHandler::Instance();
     MainMoneyHandler* coins = price > 0 ? MainMoneyHandler::Instance() : nullptr;
     const SkinsSaveData before = skins->Data();

@@ -1,5 +1,6 @@
 #include "meta/wheel/FortuneWheel.h"
 
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/KeysCurrencyHandler.h"
 #include "economy/resources/MainMoneyHandler.h"
 #include "economy/resources/RewardTypes.h"
@@ -123,6 +124,7 @@ bool FortuneWheel::OnTargetChosen(int index) {
 }
 
 bool FortuneWheel::Grant(const FortuneWheelSliceConfiguration& slice, const char* dayKey) {
+    CurrencySource source(CurrencySource::Wheel);
     const int32_t today = Today();
     if (slice.prizeType == RewardTypes::Skin) {
         ISkinReward* skin = ExampleSkinResourceHandler::Instance()->FindSkin(slice.skinId);

@@ -5,6 +5,7 @@
 #include "services/marketing/MarketingManager.h"
 #include "services/marketing/ToggleUiElement.h"
 
+#include "economy/resources/CurrencySource.h"
 #include "economy/resources/MainMoneyHandler.h"
 #include "services/ads/AdvertisementManager.h"
 #include "ui/screens/ScreensManager.h"
@@ -331,6 +332,7 @@ void MarketingBuilder::Build(bool developerMode) {
             engine::Log::Error("Marketing: Add money takes no negative amount (" + std::to_string(coins) + ")");
             return;
         }
+        CurrencySource source(CurrencySource::Marketing);
         MainMoneyHandler::Instance()->AddResource(coins);
     }, 0));
     // The default is the flag as it is, and applying it changes nothing (the banner stays as it is).

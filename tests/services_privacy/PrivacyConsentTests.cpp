@@ -146,10 +146,11 @@ TEST_F(PrivacyConsentTest, AFailedLookupAsksTheUnknownCountry) {
 }
 
 TEST_F(PrivacyConsentTest, AHangingLookupDoesNotHoldTheMenuAndAsksOnceItsLimitIsOver) {
-    auto start = std::chrono::steady_clock::now();
     Boot(""); // the server that never answers
     EXPECT_EQ(ScreensManager::Instance()->CurrentScreenName(), "GameScreen");
     EXPECT_TRUE(Privacy()->IsChecking());
+    // From the menu on: loading the scene takes seconds of its own under the sanitizers.
+    auto start = std::chrono::steady_clock::now();
     SettleLookup();
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_TRUE(PopupShown());

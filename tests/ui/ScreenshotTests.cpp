@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/render/Image.h"
+#include "engine/window/LeakCheckSupport.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -110,6 +111,7 @@ protected:
         _context = SDL_GL_CreateContext(_window);
         if (!_context) GTEST_SKIP() << "no GL 3.3 context: " << SDL_GetError();
         SDL_GL_MakeCurrent(_window, _context);
+        engine::KeepLoadedLibrariesForLeakCheck();
         // Draw into our own frame buffer so a hidden window's pixels are defined.
         glGenFramebuffers(1, &_fbo);
         glGenRenderbuffers(1, &_colour);
