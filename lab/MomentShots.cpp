@@ -4,6 +4,8 @@
 #include "combat/finish/LevelFinishController.h"
 #include "core/states/GameStateManager.h"
 #include "lab/AutoplayDriver.h"
+#include "lab/CameraFramingStatistics.h"
+#include "levels/catalogue/LevelTypes.h"
 #include "levels/duel/Level.h"
 #include "levels/lifecycle/CommonLevelsManager.h"
 #include "levels/results/FinishLoseScreen.h"
@@ -16,14 +18,17 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/privacy/PrivacyPolicyPopup.h"
 #include "services/rate/RatePopup.h"
+#include "ui/hud/DuelPause.h"
 #include "ui/universal/CommonUniversalScreen.h"
 #include "ui/screens/ScreensManager.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/window/WindowService.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -43,6 +48,35 @@ template <class T> bool PopupShown() {
     for (PopupBase* p : ScreensManager::Instance()->ShowedPopups())
         if (dynamic_cast<T*>(p) && p->IsActive() && !p->IsHiding()) return true;
     return false;
+}
+// The fight itself: started, not yet decided, not paused.
+bool Fighting() {
+    Level* level = Duel();
+    return InState(GameState::Game) && level && level->CurrentState() == CommonLevelState::Started && !level->IsFightOver() &&
+           engine::Time::TimeScale() > 0;
+}
+// The fighters' roots closer than a clinch's distance, both on their feet on the floor.
+bool Clinch() {
+    Level* level = Duel();
+    engine::Transform* a = level ? level->PlayerRagdollRoot() : nullptr;
+    engine::Transform* b = level ? level->EnemyRagdollRoot() : nullptr;
+    if (!a || !b || !Fighting() || level->IsDamageSlowMotion()) return false;
+    glm::vec3 d = b->GetPosition() - a->GetPosition();
+    return std::hypot(d.x, d.z) < CameraFramingStatistics::kClinchDistance && a->GetPosition().y > 0.9f && b->GetPosition().y > 0.9f;
+}
+// A fighter's body gone over the floor's edge, below its top, while the fight is still on.
+bool RingOut() {
+    Level* level = Duel();
+    if (!level || level->CurrentState() != CommonLevelState::Started) return false;
+    for (engine::Transform* root : {level->PlayerRagdollRoot(), level->EnemyRagdollRoot()})
+        if (root && root->GetPosition().y < -0.2f) return true;
+    return false;
+}
+bool PauseMenuShown() {
+    if (!ScreensManager::HasInstance()) return false;
+    auto* screen = ScreensManager::Instance()->GetCurrentScreen<GameScreen>();
+    DuelPause* pause = screen ? screen->GetComponentInChildren<DuelPause>(true) : nullptr;
+    return pause && pause->IsPaused();
 }
 bool AnyPopup() { return ScreensManager::HasInstance() && !ScreensManager::Instance()->ShowedPopups().empty(); }
 // Coins of a won level on their way into the counter.
@@ -84,7 +118,14 @@ MomentShots::MomentShots(engine::WindowService& window, std::string folder) : _w
     _moments = {
         {"menu", 0.5, [] { return InState(GameState::Menu) && Shown<GameScreen>() && !AdvertShowing() && !AnyPopup(); }},
         {"duel", 3.0, [] { return InState(GameState::Game) && Duel() && !Duel()->IsDamageSlowMotion(); }},
+        {"clinch", 0.6, [] { return Clinch(); }},
+        // Just after the blow: the freeze, the flash and the word.
+        {"strong-hit", 0.06, [] { return Duel() && Duel()->IsDamageSlowMotion(); }},
         {"slow-motion", 0.35, [] { return Duel() && Duel()->IsDamageSlowMotion() && engine::Time::TimeScale() < 0.5f; }},
+        {"ring-out", 0.25, [] { return RingOut(); }},
+        {"boss", 4.0, [] { return Fighting() && Duel()->LevelType() == LevelTypes::Boss && !Duel()->IsDamageSlowMotion(); }},
+        // The pause menu, once someone pauses (Escape or the pause button in the window).
+        {"pause", 0.5, [] { return PauseMenuShown(); }},
         {"fatality-dial", 0.6, [] { return Shown<FatalityStartScreen>(); }},
         {"fatality", 1.45, [] { // just after the strike lands
              Level* level = Duel();

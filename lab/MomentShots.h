@@ -1,8 +1,9 @@
 #pragma once
 // Screenshots of the game's telling moments, each the first time it comes:
-// the menu, a duel under way, a strong hit's slow motion, the fatality's
-// grading dial and its finishing sequence, the win and lose screens and an
-// interstitial advert. For the docs, and for a quick look at a build.
+// the menu, a duel under way, a clinch, a strong hit and its slow motion, a
+// ring-out, a boss duel, the fatality's grading dial and its finishing
+// sequence, the win and lose screens, the pause menu and an interstitial
+// advert. For the docs, and for a quick look at a build.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,6 +1,9 @@
 #include "lab/WindowFrameReport.h"
 
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
 
 void WindowFrameReport::OnFrame(int levelsStarted) {
     Clock::time_point now = Clock::now();
@@ -13,6 +16,12 @@ void WindowFrameReport::OnFrame(int levelsStarted) {
     _triangles += s.triangles;
     _culled += s.culled;
     _renderScale = s.renderScale;
+    if (engine::UiSystem::DrewLastFrame()) {
+        const engine::UiDrawList& ui = engine::UiSystem::LastDrawList();
+        _uiBlendedPixels += ui.blendedPixels;
+        _uiOpaquePixels += ui.opaquePixels;
+        _uiBlendedPixelsMax = std::max(_uiBlendedPixelsMax, ui.blendedPixels);
+    }
     // The first frame builds the first level along with everything else: start-up, not a switch.
     if (_levelsStarted >= 0 && levelsStarted > _levelsStarted)
         _levelSwitchMs.push_back(std::chrono::duration<double, std::milli>(now - _last).count());
@@ -31,6 +40,9 @@ nlohmann::json WindowFrameReport::Report() const {
     r["trianglesPerFrame"] = _triangles / n;
     r["culledPerFrame"] = _culled / n;
     r["renderScale"] = _renderScale;
+    r["uiBlendedPixelsPerFrame"] = _uiBlendedPixels / n;
+    r["uiBlendedPixelsMax"] = _uiBlendedPixelsMax;
+    r["uiOpaquePixelsPerFrame"] = _uiOpaquePixels / n;
     r["levelSwitchFrameMs"] = _levelSwitchMs;
     return r;
 }

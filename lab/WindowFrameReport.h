@@ -2,7 +2,7 @@
 // What drawing cost a windowed run, for its report: the renderer's work per
 // frame on average (draw calls, shadow draw calls, program and texture
 // changes, triangles, renderers left out for lying outside the view, the
-// scene's render scale) and the length of each frame
+// scene's render scale, the UI's blended and opaque pixels) and the length of each frame
 // that built a new level (wall clock, like the report's frame times: leave
 // it out of comparisons between runs).
 //
@@ -32,6 +32,7 @@ private:
     const engine::RenderSystem& _render;
     long long _frames = 0;
     long long _drawCalls = 0, _shadowDrawCalls = 0, _programChanges = 0, _textureChanges = 0, _triangles = 0, _culled = 0;
+    double _uiBlendedPixels = 0, _uiOpaquePixels = 0, _uiBlendedPixelsMax = 0;
     float _renderScale = 1;
     int _levelsStarted = -1;
     Clock::time_point _last;

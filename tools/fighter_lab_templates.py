@@ -346,6 +346,20 @@ def boss_of(enemy):
     return boss
 
 
+# The first tutorial level's opponent: the enemy's body with less health, so a
+# new player who just walks at it wins (the level teaches walking, not fighting).
+SPARRING = {"startHealth": 6}
+
+
+def sparring_of(enemy):
+    sparring = copy.deepcopy(enemy)
+    sparring["name"] = "SparringFighter"
+    for c in sparring["components"]:
+        if c["type"] == "HealthComponent":
+            c["fields"]["_startHealth"] = SPARRING["startHealth"]
+    return sparring
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -367,6 +381,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     templates = {"PlayerFighter": fighter("player", t), "EnemyFighter": fighter("enemy", t)}
     templates["BossFighter"] = boss_of(templates["EnemyFighter"])
+    templates["SparringFighter"] = sparring_of(templates["EnemyFighter"])
     for name, template in templates.items():
         with open(os.path.join(args.out, name + ".json"), "w") as f:
             json.dump(template, f, indent=1)

@@ -27,6 +27,9 @@ struct UiDrawBatch {
     Rect viewport;                    ///< drawable pixels
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    /// Off for large fully opaque plain colours: the same pixels without
+    /// reading the frame buffer back (a software rasterizer's dearest step).
+    bool blend = true;
 };
 
 struct UiDrawList {
@@ -35,12 +38,17 @@ struct UiDrawList {
     std::vector<UiDrawBatch> batches;
     /// Graphics in draw order, bottom first (those that drew triangles).
     std::vector<const Graphic*> graphics;
+    /// Screen pixels the batches cover (overlaps counted each time, clipped
+    /// to each canvas's viewport): a menu at 1280x720 blends ~1-2 M.
+    double blendedPixels = 0;
+    double opaquePixels = 0;
 
     void Clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
         graphics.clear();
+        blendedPixels = opaquePixels = 0;
     }
     size_t TriangleCount() const { return indices.size() / 3; }
 };

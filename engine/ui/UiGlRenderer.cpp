@@ -161,15 +161,22 @@ void UiGlRenderer::Draw(const UiDrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(UiVertex), list.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.indices.size() * sizeof(uint32_t), list.indices.data(), GL_STREAM_DRAW);
+    bool blending = true;
     for (const UiDrawBatch& b : list.batches) {
         if (b.indexCount == 0) continue;
         glViewport(static_cast<GLint>(b.viewport.x), static_cast<GLint>(b.viewport.y), static_cast<GLsizei>(b.viewport.width),
                    static_cast<GLsizei>(b.viewport.height));
         glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, glm::value_ptr(b.viewProjection));
         glBindTexture(GL_TEXTURE_2D, TextureFor(b.texture));
+        if (b.blend != blending) {
+            if (b.blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending = b.blend;
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
     }
+    if (!blending) glEnable(GL_BLEND);
     glBindVertexArray(0);
     glUseProgram(0);
     glBindTexture(GL_TEXTURE_2D, 0);

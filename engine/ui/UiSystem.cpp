@@ -20,6 +20,7 @@
 #include <SDL2/SDL_video.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -59,6 +60,71 @@ std::vector<Canvas*> SortingCanvases() {
     roots.reserve(keyed.size());
     for (auto& [key, c] : keyed) roots.push_back(c);
     return roots;
+}
+
+// Below this many pixels an opaque plain colour stays in the blended batch:
+// the draw call it would add costs more than blending it.
+constexpr double kOpaqueBatchMinPixels = 128.0 * 128.0;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.XMin() >= outer.XMin() && inner.YMin() >= outer.YMin() && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+}
+
+struct ScreenCover {
+    double pixels = 0;          ///< triangle areas clipped to the viewport (overlaps counted twice)
+    bool coversViewport = false; ///< a single axis-aligned rectangle over all of it
+};
+
+// Triangle areas in frame-buffer pixels. Vertices are clamped to the
+// viewport, which clips axis-aligned rectangles exactly and others roughly:
+// the figure is for the report and a batching choice, not for correctness.
+ScreenCover Cover(const std::vector<UiVertex>& vertices, const std::vector<uint32_t>& indices, const glm::mat4& viewProjection,
+                  const Rect& viewport) {
+    ScreenCover cover;
+    std::vector<glm::vec2> px;
+    px.reserve(vertices.size());
+    bool inFront = true;
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const UiVertex& v : vertices) {
+        glm::vec4 clip = viewProjection * glm::vec4(v.position, 1);
+        if (clip.w <= 0) {
+            inFront = false;
+            break;
+        }
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        glm::vec2 p(viewport.x + (ndc.x * 0.5f + 0.5f) * viewport.width, viewport.y + (ndc.y * 0.5f + 0.5f) * viewport.height);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+        px.push_back(glm::clamp(p, viewport.Min(), viewport.Max()));
+    }
+    if (!inFront) return cover;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        glm::vec2 a = px[indices[i]], b = px[indices[i + 1]], c = px[indices[i + 2]];
+        cover.pixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    if (vertices.size() == 4 && indices.size() == 6 && lo.x <= viewport.XMin() && lo.y <= viewport.YMin() && hi.x >= viewport.XMax() &&
+        hi.y >= viewport.YMax()) {
+        // Four corners on the box's edges and two triangles filling it: a rectangle.
+        constexpr float eps = 0.01f;
+        auto onEdge = [&](float v, float a, float b) { return std::abs(v - a) < eps || std::abs(v - b) < eps; };
+        bool rectangle = true;
+        for (const UiVertex& v : vertices) {
+            glm::vec4 clip = viewProjection * glm::vec4(v.position, 1);
+            glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            glm::vec2 p(viewport.x + (ndc.x * 0.5f + 0.5f) * viewport.width, viewport.y + (ndc.y * 0.5f + 0.5f) * viewport.height);
+            rectangle = rectangle && onEdge(p.x, lo.x, hi.x) && onEdge(p.y, lo.y, hi.y);
+        }
+        // The two triangles must share a diagonal, or they are one half twice.
+        std::vector<uint32_t> shared;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 3; j < 6; ++j)
+                if (indices[i] == indices[j]) shared.push_back(indices[i]);
+        bool diagonal = shared.size() == 2 && std::abs(px[shared[0]].x - px[shared[1]].x) > eps &&
+                        std::abs(px[shared[0]].y - px[shared[1]].y) > eps;
+        double box = static_cast<double>(viewport.width) * viewport.height;
+        cover.coversViewport = rectangle && diagonal && cover.pixels >= box - 1.0;
+    }
+    return cover;
 }
 
 } // namespace
@@ -117,6 +183,7 @@ void UiSystem::UpdateTints(float dt) {
 
 void UiSystem::BuildList(UiDrawList& list) {
     list.Clear();
+    std::vector<UiVertex> out;
     for (Canvas* root : SortingCanvases()) {
         glm::mat4 viewProjection = root->GetViewProjection();
         Rect viewport = root->GetPixelRect();
@@ -127,11 +194,43 @@ void UiSystem::BuildList(UiDrawList& list) {
             const UiMesh& mesh = g->GetMesh();
             if (mesh.Empty()) continue;
             Color color = g->GetDrawColor();
-            if (color.a <= 0.001f) continue;
             std::shared_ptr<Texture> texture = g->GetMainTexture();
+            bool plain = !texture;
+
+            // What reaches the screen: a graphic whose every vertex rounds to
+            // alpha 0 (its colour, its vertices or a canvas group) changes no
+            // pixel, so it costs no fill.
+            glm::mat4 m = g->GetTransform()->LocalToWorldMatrix();
+            out.clear();
+            bool anyVisible = false, allOpaque = true;
+            for (const UiMeshVertex& v : mesh.vertices) {
+                UiVertex o;
+                o.position = glm::vec3(m * glm::vec4(v.position, 0, 1));
+                o.uv = v.uv;
+                Color c = v.color * color;
+                o.color[0] = ToByte(c.r);
+                o.color[1] = ToByte(c.g);
+                o.color[2] = ToByte(c.b);
+                o.color[3] = ToByte(c.a);
+                anyVisible = anyVisible || o.color[3] > 0;
+                allOpaque = allOpaque && o.color[3] == 255;
+                out.push_back(o);
+            }
+            if (!anyVisible) continue;
+            ScreenCover cover = Cover(out, mesh.indices, viewProjection, viewport);
+            // Only a plain colour is known to be opaque texel by texel; a small
+            // one is not worth breaking a batch for.
+            bool opaque = plain && allOpaque && cover.pixels >= kOpaqueBatchMinPixels;
+            // An opaque rectangle over its whole canvas hides what the UI drew
+            // before it, when all of that lies inside the same view.
+            if (opaque && cover.coversViewport &&
+                std::all_of(list.batches.begin(), list.batches.end(), [&](const UiDrawBatch& b) { return Inside(b.viewport, viewport); })) {
+                list.Clear();
+                newView = true;
+            }
+
             // A plain colour can sample any font atlas's white texel, so it
             // joins the text batch before or after it instead of breaking it.
-            bool plain = !texture;
             if (plain) {
                 if (!newView && Font::IsAtlas(list.batches.back().texture.get())) {
                     texture = list.batches.back().texture;
@@ -144,33 +243,25 @@ void UiSystem::BuildList(UiDrawList& list) {
                     }
                     if (!texture) texture = Texture::White();
                 }
+                glm::vec2 whiteUv = Font::IsAtlas(texture.get()) ? Font::WhiteUv() : glm::vec2(0.5f);
+                for (UiVertex& o : out) o.uv = whiteUv;
             }
-            glm::vec2 whiteUv = Font::IsAtlas(texture.get()) ? Font::WhiteUv() : glm::vec2(0.5f);
-            if (newView || list.batches.back().texture != texture) {
+            if (newView || list.batches.back().texture != texture || list.batches.back().blend == opaque) {
                 UiDrawBatch batch;
                 batch.texture = texture;
                 batch.viewProjection = viewProjection;
                 batch.viewport = viewport;
                 batch.firstIndex = static_cast<uint32_t>(list.indices.size());
+                batch.blend = !opaque;
                 list.batches.push_back(std::move(batch));
                 newView = false;
             }
-            glm::mat4 m = g->GetTransform()->LocalToWorldMatrix();
             uint32_t base = static_cast<uint32_t>(list.vertices.size());
-            for (const UiMeshVertex& v : mesh.vertices) {
-                UiVertex out;
-                out.position = glm::vec3(m * glm::vec4(v.position, 0, 1));
-                out.uv = plain ? whiteUv : v.uv;
-                Color c = v.color * color;
-                out.color[0] = ToByte(c.r);
-                out.color[1] = ToByte(c.g);
-                out.color[2] = ToByte(c.b);
-                out.color[3] = ToByte(c.a);
-                list.vertices.push_back(out);
-            }
+            list.vertices.insert(list.vertices.end(), out.begin(), out.end());
             for (uint32_t i : mesh.indices) list.indices.push_back(base + i);
             list.batches.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
             list.graphics.push_back(g);
+            (opaque ? list.opaquePixels : list.blendedPixels) += cover.pixels;
         }
     }
 }

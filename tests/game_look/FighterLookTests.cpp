@@ -17,7 +17,10 @@
 
 namespace {
 
-class FighterLookTest : public FighterFixture {};
+class FighterLookTest : public FighterFixture {
+public:
+    using FighterFixture::Frames;
+};
 
 TEST_F(FighterLookTest, ThePlayersFloorMarkStaysFlatUnderItAndHidesOffTheFloor) {
     ASSERT_TRUE(Place("Fighters/PlayerFighter"));
@@ -62,49 +65,77 @@ TEST_F(FighterLookTest, TheNeckEarsAndNoseAreDressedWithTheSkinsBareSkin) {
     }
 }
 
-TEST_F(FighterLookTest, ABossIsALargerFighterThanEveryOtherEnemyAndDressedApart) {
-    struct Enemy {
-        std::string level, type, skin;
-        float scale, torsoHeight;
-    };
-    std::vector<Enemy> enemies;
+/// Each shipped level's opponent, as the level builds it.
+struct LevelEnemy {
+    std::string level, type, skin;
+    float scale, torsoHeight, health, playerHealth;
+};
+
+std::vector<LevelEnemy> LoadLevelEnemies(FighterLookTest& test) {
+    std::vector<LevelEnemy> enemies;
     for (const char* path : {"Levels/TutorialLevel1", "Levels/TutorialLevel2", "Levels/CityLevel1", "Levels/CityLevel2",
                              "Levels/CityLevel3", "Levels/DesertLevel1", "Levels/DesertLevel2", "Levels/DesertLevel3"}) {
         SCOPED_TRACE(path);
         auto t = engine::Resources::LoadTemplate(path);
-        ASSERT_TRUE(t);
+        EXPECT_TRUE(t);
+        if (!t) return {};
         engine::SceneObject* object = engine::Instantiate(*t);
-        Frames(1);
+        test.Frames(1);
         auto* level = object->GetComponent<Level>();
         engine::Transform* enemy = object->GetTransform()->Find("Enemy");
-        ASSERT_TRUE(level && enemy);
+        engine::Transform* player = object->GetTransform()->Find("Player");
+        EXPECT_TRUE(level && enemy && player);
+        if (!level || !enemy || !player) return {};
         auto* character = enemy->GetSceneObject()->GetComponent<CharacterBase>();
-        ASSERT_TRUE(character && character->CenterPoint());
+        auto* own = player->GetSceneObject()->GetComponent<CharacterBase>();
+        EXPECT_TRUE(character && character->CenterPoint() && character->HealthComponent() && own &&
+                    own->HealthComponent());
+        if (!character || !character->CenterPoint() || !character->HealthComponent() || !own || !own->HealthComponent())
+            return {};
         // The physics is built at the fighter's size, not only its look.
         auto* torso = character->CenterPoint()->GetSceneObject()->GetComponent<engine::Collider>();
-        ASSERT_TRUE(torso);
+        EXPECT_TRUE(torso);
+        if (!torso) return {};
         enemies.push_back({path, level->LevelType(), level->_enemySkin ? level->_enemySkin->Id() : "",
-                           character->CenterPoint()->GetLossyScale().y, torso->GetBounds().GetSize().y});
+                           character->CenterPoint()->GetLossyScale().y, torso->GetBounds().GetSize().y,
+                           character->HealthComponent()->StartHealth(), own->HealthComponent()->StartHealth()});
         engine::Destroy(object);
-        Frames(1);
+        test.Frames(1);
     }
+    return enemies;
+}
+
+TEST_F(FighterLookTest, ABossIsALargerFighterThanEveryOtherEnemyAndDressedApart) {
+    std::vector<LevelEnemy> enemies = LoadLevelEnemies(*this);
+    ASSERT_EQ(enemies.size(), 8u);
     float largest = 0, tallest = 0;
-    for (const Enemy& e : enemies)
+    for (const LevelEnemy& e : enemies)
         if (e.type != LevelTypes::Boss) {
             largest = std::max(largest, e.scale);
             tallest = std::max(tallest, e.torsoHeight);
         }
     int bosses = 0;
-    for (const Enemy& boss : enemies) {
+    for (const LevelEnemy& boss : enemies) {
         if (boss.type != LevelTypes::Boss) continue;
         ++bosses;
         EXPECT_GE(boss.scale, 1.2f * largest) << boss.level;
         EXPECT_GE(boss.torsoHeight, 1.2f * tallest) << boss.level << ": its torso's collider";
         EXPECT_FALSE(boss.skin.empty()) << boss.level;
-        for (const Enemy& other : enemies)
+        for (const LevelEnemy& other : enemies)
             if (other.type != LevelTypes::Boss) EXPECT_NE(boss.skin, other.skin) << boss.level << " dressed like " << other.level;
     }
     EXPECT_EQ(bosses, 2);
+}
+
+// A new player who only walks at the first opponent must win: it gives up
+// sooner than the player and than every later opponent.
+TEST_F(FighterLookTest, TheFirstTutorialOpponentGivesUpSoonerThanThePlayerAndEveryLaterOne) {
+    std::vector<LevelEnemy> enemies = LoadLevelEnemies(*this);
+    ASSERT_EQ(enemies.size(), 8u);
+    const LevelEnemy& first = enemies.front();
+    ASSERT_EQ(first.level, "Levels/TutorialLevel1");
+    EXPECT_LT(first.health, first.playerHealth);
+    for (size_t i = 1; i < enemies.size(); ++i) EXPECT_LT(first.health, enemies[i].health) << enemies[i].level;
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(JointDriveTuning, WriteBackChangesThePartsNumberInTheTemplateFileOnly) {
     auto file = engine::Resources::FilePath("Fighters/PlayerFighter");
     ASSERT_TRUE(file);
     // In a level the fighter is renamed; the level file names its template.
-    auto levelFile = engine::Resources::FilePath("Levels/TutorialLevel1");
+    auto levelFile = engine::Resources::FilePath("Levels/TutorialLevel2");
     ASSERT_TRUE(levelFile);
     EXPECT_EQ(TuningOverlay::FighterTemplate(*levelFile, "Player"), "Fighters/PlayerFighter");
     EXPECT_EQ(TuningOverlay::FighterTemplate(*levelFile, "Enemy"), "Fighters/EnemyFighter");

@@ -575,7 +575,9 @@ def level(name, location, level_type, tutorial, bot, pickups, props):
             *arena(location, WIDE_FLOOR if name == "TutorialLevel1" else FLOOR),
             {"template": "Fighters/PlayerFighter", "name": "Player", "position": [-FIGHTER_X, 0, 0], "rotation": [0, 90, 0]},
             # A boss is a larger, tougher fighter (tools/fighter_lab_templates.py).
-            {"template": "Fighters/BossFighter" if level_type == "Boss" else "Fighters/EnemyFighter", "name": "Enemy",
+            # The first level's sparring partner gives up sooner: walking at it wins.
+            {"template": "Fighters/BossFighter" if level_type == "Boss" else
+             "Fighters/SparringFighter" if name == "TutorialLevel1" else "Fighters/EnemyFighter", "name": "Enemy",
              "position": [FIGHTER_X, 0, 0], "rotation": [0, -90, 0]},
             {"name": "CameraTarget", "components": [{"type": "CameraTargetController", "fields": {
                 "_minDistance": 2, "_cameraPositionOffset": 0.15, "_cameraPositionSpeed": 1.5,
