@@ -52,13 +52,7 @@ struct SceneRender : ::testing::Test {
         WindowMode mode = testing_support::EnsureDisplay();
         if (mode == WindowMode::Headless) GTEST_SKIP() << "no GL display could be made (no X, no Xvfb, no EGL)";
         runtime = std::make_unique<Runtime>();
-        WindowSettings settings;
-        settings.mode = mode;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.vsync = false;
-        settings.frameCap = 0;
-        settings.resizable = false;
+        WindowSettings settings = testing_support::TestWindowSettings(mode, kWidth, kHeight);
         window = WindowService::Open(*runtime, settings);
         ASSERT_TRUE(window->HasGraphics()) << window->GetWindow().Description();
         auto env = Resources::Load<EnvironmentSettings>("Tests/Render/Environment");

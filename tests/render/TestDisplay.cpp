@@ -83,4 +83,15 @@ engine::WindowMode EnsureDisplay() {
     return mode;
 }
 
+engine::WindowSettings TestWindowSettings(engine::WindowMode mode, int width, int height) {
+    engine::WindowSettings settings;
+    settings.mode = mode;
+    settings.width = width;
+    settings.height = height;
+    settings.vsync = false;
+    settings.frameCap = 0;
+    settings.resizable = false;
+    return settings;
+}
+
 } // namespace testing_support

@@ -10,4 +10,8 @@ namespace testing_support {
 /// Offscreen, or Headless when no GL can be had at all.
 engine::WindowMode EnsureDisplay();
 
+/// A fixed-size test window in `mode` that draws as fast as it can: no vsync,
+/// no frame cap, not resizable, so frames and pixels are the test's own.
+engine::WindowSettings TestWindowSettings(engine::WindowMode mode, int width, int height);
+
 } // namespace testing_support

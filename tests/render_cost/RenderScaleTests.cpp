@@ -42,13 +42,7 @@ protected:
         WindowMode mode = testing_support::EnsureDisplay();
         if (mode == WindowMode::Headless) GTEST_SKIP() << "no GL display could be made (no X, no Xvfb, no EGL)";
         runtime = std::make_unique<Runtime>();
-        WindowSettings settings;
-        settings.mode = mode;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        settings.vsync = false;
-        settings.frameCap = 0;
-        settings.resizable = false;
+        WindowSettings settings = testing_support::TestWindowSettings(mode, kWidth, kHeight);
         settings.renderScale = settings.softwareRenderScale = GetParam().scale;
         window = WindowService::Open(*runtime, settings);
         ASSERT_TRUE(window->HasGraphics()) << window->GetWindow().Description();
